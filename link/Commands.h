@@ -107,6 +107,7 @@ class CM_MCS_IN_SEL : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 43;
+    /// Sends inputSelect as one byte.
     CM_MCS_IN_SEL(uint8_t address, int inputSelect);
 };
 
@@ -173,6 +174,7 @@ class CM_MCS_GAIN : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 52;
+    /// Sends group, channel, gain in this order, one byte each.
     CM_MCS_GAIN(uint8_t address, int group, int channel, int gain);
 };
 
@@ -181,6 +183,7 @@ class CM_MCS_MUTE : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 53;
+    /// Sends mute as one byte.
     CM_MCS_MUTE(uint8_t address, int mute);
 };
 
@@ -189,6 +192,7 @@ class CM_MCS_LIMIT : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 55;
+    /// Sends group, channel, limit in this order, one byte each.
     CM_MCS_LIMIT(uint8_t address, int group, int channel, int limit);
 };
 
@@ -215,6 +219,7 @@ class CM_MCS_RVB : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 60;
+    /// Sends reverbLevel as one byte.
     CM_MCS_RVB(uint8_t address, int reverbLevel);
 };
 
@@ -223,6 +228,7 @@ class CM_MCS_AGC : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 61;
+    /// Sends agc as one byte.
     CM_MCS_AGC(uint8_t address, int agc);
 };
 
@@ -231,6 +237,7 @@ class CM_MCS_SHIFT : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 62;
+    /// Sends keyShift as one byte.
     CM_MCS_SHIFT(uint8_t address, int keyShift);
 };
 
@@ -239,6 +246,7 @@ class CM_MCS_BAL : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 63;
+    /// Sends group, channel, balance in this order, one byte each.
     CM_MCS_BAL(uint8_t address, int group, int channel, int balance);
 };
 
@@ -247,6 +255,7 @@ class CM_MCS_RVB_PREDLY : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 96;
+    /// Sends reverbPreDelay as one byte.
     CM_MCS_RVB_PREDLY(uint8_t address, int reverbPreDelay);
 };
 
@@ -255,6 +264,7 @@ class CM_MCS_RVB_TIME : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 97;
+    /// Sends reverbTime as one byte.
     CM_MCS_RVB_TIME(uint8_t address, int reverbTime);
 };
 
@@ -263,6 +273,7 @@ class CM_MCS_EFFECT : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 98;
+    /// Sends effectLevel as one byte.
     CM_MCS_EFFECT(uint8_t address, int effectLevel);
 };
 
@@ -271,6 +282,7 @@ class CM_MCS_FBT : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 99;
+    /// Sends fbtLevel as one byte.
     CM_MCS_FBT(uint8_t address, int fbtLevel);
 };
 
@@ -279,6 +291,7 @@ class CM_MCS_MIC_EFFECT : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 100;
+    /// Sends micEffect as one byte.
     CM_MCS_MIC_EFFECT(uint8_t address, int micEffect);
 };
 
@@ -287,6 +300,7 @@ class CM_MCS_RVB_STEREO : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 101;
+    /// Sends reverbStereo as one byte.
     CM_MCS_RVB_STEREO(uint8_t address, int reverbStereo);
 };
 
@@ -295,6 +309,7 @@ class CM_MCS_RVB_EXCITER : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 102;
+    /// Sends reverbExciter as one byte.
     CM_MCS_RVB_EXCITER(uint8_t address, int reverbExciter);
 };
 
@@ -303,5 +318,6 @@ class CM_MCS_SYNC : public LCmd
 {
 public:
     static constexpr uint8_t kCode = 103;
+    /// Sends sync as one byte.
     CM_MCS_SYNC(uint8_t address, int sync);
 };

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-LCmd::LCmd(uint8_t address_, uint8_t code_) : address(address_), code(code_) {}
+LCmd::LCmd(uint8_t address_, uint8_t code_) : address(address_), code(code_)
+{}
 
 LCmd::~LCmd() = default;
 

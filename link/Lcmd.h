@@ -20,6 +20,8 @@ public:
     virtual ~LCmd();
     LCmd(const LCmd&) = default;
     LCmd& operator=(const LCmd&) = default;
+    LCmd(LCmd&&) = default;
+    LCmd& operator=(LCmd&&) = default;
 
     uint8_t address;
     uint8_t code;
@@ -30,8 +32,8 @@ public:
     std::vector<uint8_t> Encode() const;
 
     /// Reads one complete received frame. Returns nothing when the frame is shorter than
-    /// 8 bytes, shorter than its length byte says, or lacks its start or end markers.
-    /// The checksum is not examined.
+    /// 8 bytes, shorter than its length byte says, has a length byte of 0 (no room for a
+    /// code), or lacks its start or end markers. The checksum is not examined.
     static std::optional<LCmd> Decode(const std::vector<uint8_t>& frame);
 
 protected:
