@@ -6,13 +6,13 @@
 /// shown beside each control. Every number is written with "." whatever the locale.
 namespace Scales {
 
-constexpr int kFreqIndexMax = 300;      //!< frequency index 0..300
-constexpr int kFreqIndexOf1kHz = 170;   //!< index of 1000 Hz
-constexpr int kPeqGainZero = 24;        //!< PEQ gain code of 0 dB
-constexpr int kGainZero = 90;           //!< channel gain / limit code of 0 dB
-constexpr int kQCodeMax = 100;          //!< Q codes 0..100
-constexpr int kBalanceCentre = 100;     //!< balance code of the centre
-constexpr int kKeyNoShift = 5;          //!< key shift code without shift
+constexpr int kFreqIndexMax = 300;    //!< frequency index 0..300
+constexpr int kFreqIndexOf1kHz = 170; //!< index of 1000 Hz
+constexpr int kPeqGainZero = 24;      //!< PEQ gain code of 0 dB
+constexpr int kGainZero = 90;         //!< channel gain / limit code of 0 dB
+constexpr int kQCodeMax = 100;        //!< Q codes 0..100
+constexpr int kBalanceCentre = 100;   //!< balance code of the centre
+constexpr int kKeyNoShift = 5;        //!< key shift code without shift
 
 /// Frequency ratio of one index step: 30 steps per octave.
 constexpr double kFreqStep = 1.023373891996775;
@@ -21,7 +21,7 @@ constexpr double kFreqStep = 1.023373891996775;
 /// Hz of index i (0..300), computed in extended precision, stored in single precision.
 float FrequencyOfIndex(int index);
 /// Index of a frequency: single-precision log, truncated, an exact half rounds down.
-/// Not limited to 0..300.
+/// Not limited to 0..300; zero, negative and NaN frequencies give an index far below 0.
 int IndexOfFrequency(double hz);
 
 // --- PEQ gain and Q --------------------------------------------------------------------
@@ -30,7 +30,7 @@ int PeqGainCodeOfDb(double db);
 /// dB of a PEQ gain code.
 double DbOfPeqGainCode(int code);
 /// Q code of a Q value by the logarithmic formula and its one-digit rounding rule.
-/// Not limited; callers clamp to 0..100.
+/// Not limited; callers clamp to 0..100. Zero, negative and NaN Q give a code far below 0.
 int QCodeOfQ(double q);
 /// Q step table entry of a Q code (0..100; clamped).
 double QOfCode(int code);
@@ -40,7 +40,9 @@ const double* QStepTable();
 // --- shortest general form -------------------------------------------------------------
 /// Up to 15 significant digits, no trailing zeros, no trailing point: 0, 0.5, -29.5, 12.
 std::string ShortestGeneral(double value);
-/// printf-style formatting that always uses "." as the decimal point.
+/// printf-style formatting that always uses "." as the decimal point. Every conversion in
+/// fmt writes \p value: f e g (and upper case) with flags "-+ 0", width and precision, and
+/// d i u of the value truncated toward zero; "%%" writes "%". Rounds as printf does.
 std::string Format(const char* fmt, double value);
 
 // --- channel gain and limit ------------------------------------------------------------
@@ -80,16 +82,16 @@ std::string DelayMsText(int samples);
 std::string DelayMetresText(int samples);
 
 // --- effect parameters ------------------------------------------------------------------
-std::string EchoDelayText(int code);     //!< "%4.0f ms"
-std::string EchoRepeatText(int code);    //!< "%4.0f%"
-std::string EchoDoubleText(int code);    //!< "%4.0f%"
-std::string EchoLevelText(int code);     //!< "%6.0f"
-std::string ReverbLevelText(int code);   //!< "%6.0f"
+std::string EchoDelayText(int code);      //!< "%4.0f ms"
+std::string EchoRepeatText(int code);     //!< "%4.0f%"
+std::string EchoDoubleText(int code);     //!< "%4.0f%"
+std::string EchoLevelText(int code);      //!< "%6.0f"
+std::string ReverbLevelText(int code);    //!< "%6.0f"
 std::string ReverbPreDelayText(int code); //!< "%4.0f ms"
-std::string ReverbTimeText(int code);    //!< "%4.0fms"
-std::string ReverbStereoText(int code);  //!< "%4.0f ms"
-std::string ReverbExciterText(int code); //!< "%6.0f"
-std::string EffectLevelText(int code);   //!< "%8.0f"
+std::string ReverbTimeText(int code);     //!< "%4.0fms"
+std::string ReverbStereoText(int code);   //!< "%4.0f ms"
+std::string ReverbExciterText(int code);  //!< "%6.0f"
+std::string EffectLevelText(int code);    //!< "%8.0f"
 
 // --- balance, AGC -----------------------------------------------------------------------
 /// Balance text: three spaces then "+%03d" or "%04d" of code - 100.
@@ -110,11 +112,17 @@ std::string InputHighPassText(int index);
 std::string SubwooferFreqText(double hz);
 /// Reverb high-cut text: "%4.2fK" from 1 kHz, else " %4.1f".
 std::string HighCutText(double hz);
+/// PEQ editor frequency text: "%4.2fKHz" from 1 kHz, else "%4.1fHz" (no leading space).
+std::string PeqFreqText(double hz);
+/// PEQ editor Q text of a Q code: the step table entry with three significant digits.
+std::string PeqQText(int code);
+/// PEQ editor gain text: the dB value in shortest general form followed by "dB".
+std::string PeqGainText(double db);
 
 // --- choices ----------------------------------------------------------------------------
-std::string FbtText(int level);          //!< "Normal", "Level 1".."Level 6"
-std::string InputSelectText(int code);   //!< "AUTO", "DVD", "BGM"
-/// Preset number text: "F01".."F04" for 0..3, "U01".."U16" for 4..19.
+std::string FbtText(int level);        //!< "Normal", "Level 1".."Level 6"
+std::string InputSelectText(int code); //!< "AUTO", "DVD", "BGM"
+/// Preset number text: "F01".."F04" for 0..3, "U01".."U16" for 4..19, "" otherwise.
 std::string PresetNumberText(int number);
 
 } // namespace Scales
