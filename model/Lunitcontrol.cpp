@@ -1,0 +1,351 @@
+#include "model/Lunitcontrol.h"
+
+#include "link/Commands.h"
+
+#include <utility>
+
+namespace {
+
+int groupOf(int ch)
+{
+    return ch < 2 ? 0 : 1;
+}
+
+int numberOf(int ch)
+{
+    return ch < 2 ? ch : ch - 2;
+}
+
+uint8_t lowByte(int v)
+{
+    return static_cast<uint8_t>(v & 0xFF);
+}
+
+} // namespace
+
+LUnitControl::LUnitControl(LUnitControlOwner& owner) : m_owner(owner)
+{
+    ResetToDefault();
+}
+
+void LUnitControl::ResetToDefault()
+{
+    m_record = NormalRecord();
+    m_record.keyShift = 5;
+}
+
+void LUnitControl::dispatch(const LCmd& cmd, Via via)
+{
+    if (via == Via::Apply)
+        m_owner.SendCommand(cmd, true);
+    else if (!m_owner.IsUpdating())
+        m_owner.SendCommand(cmd, false);
+}
+
+// --- commands built from the stored values ---------------------------------------------
+
+void LUnitControl::sendGain(int ch, Via via)
+{
+    const auto f = FieldsOf(std::as_const(m_record), ch);
+    dispatch(CM_MCS_GAIN(address(), groupOf(ch), numberOf(ch), *f.gain), via);
+}
+
+void LUnitControl::sendLimit(int ch, Via via)
+{
+    const auto f = FieldsOf(std::as_const(m_record), ch);
+    dispatch(CM_MCS_LIMIT(address(), groupOf(ch), numberOf(ch), *f.limit), via);
+}
+
+void LUnitControl::sendGate(int ch, Via via)
+{
+    const GateSetting& g = *FieldsOf(std::as_const(m_record), ch).gate;
+    dispatch(CM_MCS_GATE(address(), groupOf(ch), numberOf(ch), g.gateA, g.gateB, g.threshold), via);
+}
+
+void LUnitControl::sendPeq(int ch, int band, Via via)
+{
+    const auto f = FieldsOf(std::as_const(m_record), ch);
+    const PeqBand& b = f.peq[band];
+    const bool bypass = (*f.bypassMask >> band) & 1;
+    if (via == Via::Setter) {
+        dispatch(CM_MCS_PEQ(address(), groupOf(ch), numberOf(ch), band, b.gain, b.freq, b.q, b.type,
+                            bypass),
+                 via);
+        return;
+    }
+    // A whole preset goes out with every band's own gain, bypassed or not, so the unit
+    // holds the same bands as the file.
+    CM_MCS_PEQ cmd(address(), groupOf(ch), numberOf(ch), band, b.gain, b.freq, b.q, b.type, false);
+    cmd.data.back() = bypass ? 1 : 0;
+    dispatch(cmd, via);
+}
+
+void LUnitControl::sendHighPass(int ch, Via via)
+{
+    const FilterSetting& s = *FieldsOf(std::as_const(m_record), ch).highPass;
+    dispatch(CM_MCS_HIGH_PASS(address(), groupOf(ch), numberOf(ch), s.freq, s.type), via);
+}
+
+void LUnitControl::sendLowPass(int ch, Via via)
+{
+    const FilterSetting& s = *FieldsOf(std::as_const(m_record), ch).lowPass;
+    dispatch(CM_MCS_LOW_PASS(address(), groupOf(ch), numberOf(ch), s.freq, s.type), via);
+}
+
+void LUnitControl::sendBalance(int ch, Via via)
+{
+    const auto f = FieldsOf(std::as_const(m_record), ch);
+    dispatch(CM_MCS_BAL(address(), groupOf(ch), numberOf(ch), *f.balance), via);
+}
+
+void LUnitControl::sendDelay(int ch, Via via)
+{
+    const auto f = FieldsOf(std::as_const(m_record), ch);
+    dispatch(CM_MCS_DELAY(address(), groupOf(ch), numberOf(ch), *f.delay), via);
+}
+
+// --- per-channel setters ----------------------------------------------------------------
+
+void LUnitControl::SetGain(int group, int number, int code)
+{
+    const int ch = ChannelIndex(group, number);
+    if (ch < 0)
+        return;
+    *FieldsOf(m_record, ch).gain = lowByte(code);
+    sendGain(ch, Via::Setter);
+}
+
+void LUnitControl::SetLimit(int group, int number, int code)
+{
+    const int ch = ChannelIndex(group, number);
+    const auto f = FieldsOf(m_record, ch);
+    if (!f.limit)
+        return;
+    *f.limit = lowByte(code);
+    sendLimit(ch, Via::Setter);
+}
+
+void LUnitControl::SetGate(int group, int number, const GateSetting& gate)
+{
+    const int ch = ChannelIndex(group, number);
+    const auto f = FieldsOf(m_record, ch);
+    if (!f.gate)
+        return;
+    *f.gate = gate;
+    sendGate(ch, Via::Setter);
+}
+
+void LUnitControl::SetPeqBand(int group, int number, int band, const PeqBand& value, bool bypass)
+{
+    const int ch = ChannelIndex(group, number);
+    const auto f = FieldsOf(m_record, ch);
+    if (band < 0 || band >= f.peqCount)
+        return;
+    f.peq[band] = value;
+    const auto bit = static_cast<uint8_t>(1u << band);
+    *f.bypassMask = bypass ? (*f.bypassMask | bit) : (*f.bypassMask & ~bit);
+    sendPeq(ch, band, Via::Setter);
+}
+
+void LUnitControl::SetHighPass(int group, int number, int type, int freqIndex)
+{
+    const int ch = ChannelIndex(group, number);
+    const auto f = FieldsOf(m_record, ch);
+    if (!f.highPass)
+        return;
+    *f.highPass = {type, freqIndex};
+    sendHighPass(ch, Via::Setter);
+}
+
+void LUnitControl::SetLowPass(int group, int number, int type, int freqIndex)
+{
+    const int ch = ChannelIndex(group, number);
+    const auto f = FieldsOf(m_record, ch);
+    if (!f.lowPass)
+        return;
+    *f.lowPass = {type, freqIndex};
+    sendLowPass(ch, Via::Setter);
+}
+
+void LUnitControl::SetBalance(int group, int number, int value)
+{
+    const int ch = ChannelIndex(group, number);
+    const auto f = FieldsOf(m_record, ch);
+    if (!f.balance)
+        return;
+    *f.balance = lowByte(value);
+    sendBalance(ch, Via::Setter);
+}
+
+void LUnitControl::SetDelay(int group, int number, int value)
+{
+    const int ch = ChannelIndex(group, number);
+    const auto f = FieldsOf(m_record, ch);
+    if (!f.delay)
+        return;
+    *f.delay = static_cast<uint16_t>(value & 0xFFFF);
+    sendDelay(ch, Via::Setter);
+}
+
+// --- single-valued setters --------------------------------------------------------------
+
+void LUnitControl::SetMicEffect(int flag)
+{
+    m_record.micEffect = lowByte(flag);
+    dispatch(CM_MCS_MIC_EFFECT(address(), m_record.micEffect), Via::Setter);
+}
+
+void LUnitControl::SetReverbLevel(int v)
+{
+    m_record.reverbLevel = lowByte(v);
+    dispatch(CM_MCS_RVB(address(), m_record.reverbLevel), Via::Setter);
+}
+
+void LUnitControl::SetReverbPreDelay(int v)
+{
+    m_record.reverbPreDelay = lowByte(v);
+    dispatch(CM_MCS_RVB_PREDLY(address(), m_record.reverbPreDelay), Via::Setter);
+}
+
+void LUnitControl::SetReverbTime(int v)
+{
+    m_record.reverbTime = lowByte(v);
+    dispatch(CM_MCS_RVB_TIME(address(), m_record.reverbTime), Via::Setter);
+}
+
+void LUnitControl::SetReverbStereo(int v)
+{
+    m_record.reverbStereo = lowByte(v);
+    dispatch(CM_MCS_RVB_STEREO(address(), m_record.reverbStereo), Via::Setter);
+}
+
+void LUnitControl::SetReverbExciter(int v)
+{
+    m_record.reverbExciter = lowByte(v);
+    dispatch(CM_MCS_RVB_EXCITER(address(), m_record.reverbExciter), Via::Setter);
+}
+
+void LUnitControl::SetEffectLevel(int v)
+{
+    m_record.effectLevel = lowByte(v);
+    dispatch(CM_MCS_EFFECT(address(), m_record.effectLevel), Via::Setter);
+}
+
+void LUnitControl::SetAgc(int v)
+{
+    m_record.agc = lowByte(v);
+    dispatch(CM_MCS_AGC(address(), m_record.agc), Via::Setter);
+}
+
+void LUnitControl::SetSync(int v)
+{
+    m_record.sync = lowByte(v);
+    dispatch(CM_MCS_SYNC(address(), m_record.sync), Via::Setter);
+}
+
+void LUnitControl::SetKeyShift(int v)
+{
+    m_record.keyShift = lowByte(v);
+    dispatch(CM_MCS_SHIFT(address(), m_record.keyShift), Via::Setter);
+}
+
+void LUnitControl::SetInputSelect(int v)
+{
+    m_record.inputSelect = lowByte(v);
+    dispatch(CM_MCS_IN_SEL(address(), m_record.inputSelect), Via::Setter);
+}
+
+void LUnitControl::SetFbtLevel(int v)
+{
+    m_record.fbtLevel = lowByte(v);
+    dispatch(CM_MCS_FBT(address(), m_record.fbtLevel), Via::Setter);
+}
+
+void LUnitControl::SetMute(int v)
+{
+    m_record.mute = lowByte(v);
+    dispatch(CM_MCS_MUTE(address(), m_record.mute), Via::Setter);
+}
+
+void LUnitControl::SetEchoRepeat(int v)
+{
+    m_record.echoRepeat = lowByte(v);
+}
+
+void LUnitControl::SetEchoLevel(int v)
+{
+    m_record.echoLevel = lowByte(v);
+}
+
+void LUnitControl::SetEchoDouble(int v)
+{
+    m_record.echoDouble = lowByte(v);
+}
+
+LCmd LUnitControl::EchoCommand() const
+{
+    return CM_MCS_ECHO(m_owner.UnitAddress(), m_record.echoDelay, m_record.echoRepeat,
+                       m_record.echoLevel, m_record.echoDouble);
+}
+
+// --- per-channel getters ----------------------------------------------------------------
+
+int LUnitControl::gain(int group, int number) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return f.gain ? *f.gain : 0;
+}
+
+int LUnitControl::limit(int group, int number) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return f.limit ? *f.limit : 0;
+}
+
+GateSetting LUnitControl::gate(int group, int number) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return f.gate ? *f.gate : GateSetting{};
+}
+
+PeqBand LUnitControl::peqBand(int group, int number, int band) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return band >= 0 && band < f.peqCount ? f.peq[band] : PeqBand{};
+}
+
+bool LUnitControl::peqBypass(int group, int number, int band) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return band >= 0 && band < f.peqCount && ((*f.bypassMask >> band) & 1);
+}
+
+FilterSetting LUnitControl::highPass(int group, int number) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return f.highPass ? *f.highPass : FilterSetting{};
+}
+
+FilterSetting LUnitControl::lowPass(int group, int number) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return f.lowPass ? *f.lowPass : FilterSetting{};
+}
+
+int LUnitControl::balance(int group, int number) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return f.balance ? *f.balance : 0;
+}
+
+int LUnitControl::delay(int group, int number) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return f.delay ? *f.delay : 0;
+}
+
+int LUnitControl::micEffect(int group, int number) const
+{
+    const auto f = FieldsOf(m_record, ChannelIndex(group, number));
+    return f.micEffect ? *f.micEffect : 0;
+}

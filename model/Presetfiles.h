@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/PresetImage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The byte formats of preset files (".prs": one preset file image and a line end) and
+/// unit files (".unt": a magic and sixteen stored-preset records with line ends), and
+/// their reading and writing. Dialogs are the window's; every outcome is a Result code
+/// whose text the window shows.
+namespace PresetFiles {
+
+/// Outcome of a file operation. The window shows MessageText(result) unless it is empty.
+enum class Result
+{
+    Ok,
+    Cancelled,         //!< no file name was given; nothing to show
+    UnitTypeUnmatched, //!< a preset file that is not exactly 193 bytes, or cannot be opened
+    NotAllPresets,     //!< a unit file shorter than 3168 bytes, or one that cannot be opened
+    NotMatchMachine,   //!< a unit file without the magic
+    NotConnected,      //!< a unit file is to be read while no link is open
+    ReadFailed,        //!< a file passed its length check but could not be read whole
+    WriteFailed,       //!< the file could not be written; any earlier file is unchanged
+};
+
+/// The message box text of a result; empty for Ok and Cancelled.
+const char* MessageText(Result result);
+
+constexpr std::size_t kPresetFileSize = Preset::kFileImageSize + 2; //!< 193
+constexpr char kUnitMagic[] = "***KaraokeFile**";                   //!< no terminator in files
+constexpr std::size_t kMagicSize = sizeof(kUnitMagic) - 1;          //!< 16
+constexpr std::size_t kRecordStride = Preset::kSlotSize + 2;        //!< record and line end
+/// Bytes a unit file needs to be read: the magic and sixteen records.
+constexpr std::size_t kUnitFileMinSize = kMagicSize + 15 * kRecordStride + Preset::kSlotSize;
+/// Bytes of a unit file as written.
+constexpr std::size_t kUnitFileSize = kMagicSize + 16 * kRecordStride;
+/// Fill byte of an unsaved preset's record: the letter "d".
+constexpr uint8_t kEmptyRecordByte = 0x64;
+
+/// The chosen path with the extension of its file name replaced by ext (".prs"), or ext
+/// appended when the file name has none; dots in folder names do not count. Empty when the
+/// path names no file.
+std::string WithExtension(const std::string& path, const std::string& ext);
+
+/// The 193 bytes of a preset file: the image, then 0x0D 0x0A.
+std::vector<uint8_t> BuildPresetFile(const PresetFileImage& image);
+/// Takes the image out of preset file bytes; they must be exactly 193 bytes. The line end
+/// is not examined.
+Result ParsePresetFile(const std::vector<uint8_t>& bytes, PresetFileImage& image);
+/// Reads a preset file; image is only changed on Ok.
+Result ReadPresetFile(const std::string& path, PresetFileImage& image);
+/// Writes image as a preset file at chosenPath with its extension made ".prs". On Ok,
+/// writtenPath (when given) receives the path used.
+Result WritePresetFile(const std::string& chosenPath, const PresetFileImage& image,
+                       std::string* writtenPath = nullptr);
+
+/// The 3200 bytes of a unit file: the magic, then for each user preset k its bank slot when
+/// saved[k], else 197 letters "d", each followed by 0x0D 0x0A.
+std::vector<uint8_t> BuildUnitFile(const PresetBank& bank, const SavedFlags& saved);
+/// Takes sixteen records, 199 bytes apart after the magic, out of unit file bytes of any
+/// length; bank is only changed on Ok.
+Result ParseUnitFile(const std::vector<uint8_t>& bytes, PresetBank& bank);
+/// Reads a unit file of any size (only its first 3168 bytes are read); bank is only
+/// changed on Ok.
+Result ReadUnitFile(const std::string& path, PresetBank& bank);
+/// Writes a unit file at chosenPath with its extension made ".unt".
+Result WriteUnitFile(const std::string& chosenPath, const PresetBank& bank, const SavedFlags& saved,
+                     std::string* writtenPath = nullptr);
+
+/// Replaces path with bytes only once they are completely written and flushed to disk:
+/// the bytes go to a new file beside it, which is then renamed over it. On failure the
+/// earlier file, if any, is left as it was and WriteFailed is returned.
+Result ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+} // namespace PresetFiles
