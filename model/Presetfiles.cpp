@@ -145,18 +145,22 @@ Result ParseUnitFile(const std::vector<uint8_t>& bytes, PresetBank& bank)
         return Result::NotAllPresets;
     if (std::memcmp(bytes.data(), kUnitMagic, kMagicSize) != 0)
         return Result::NotMatchMachine;
-    for (std::size_t k = 0; k < bank.size(); ++k)
-        std::copy_n(bytes.begin() + kMagicSize + k * kRecordStride, Preset::kSlotSize,
-                    bank[k].begin());
+    for (std::size_t k = 0; k < bank.size(); ++k) {
+        const std::size_t start = kMagicSize + k * kRecordStride;
+        if (start + Preset::kSlotSize <= bytes.size())
+            std::copy_n(bytes.begin() + start, Preset::kSlotSize, bank[k].begin());
+        else
+            bank[k].fill(kEmptyRecordByte);
+    }
     return Result::Ok;
 }
 
 Result ReadUnitFile(const std::string& path, PresetBank& bank)
 {
-    const Head head = readHead(path, kUnitFileMinSize);
+    const Head head = readHead(path, kUnitRecordsEnd);
     if (!head.opened || head.size < kUnitFileMinSize)
         return Result::NotAllPresets;
-    if (head.bytes.size() != kUnitFileMinSize)
+    if (head.bytes.size() != std::min<std::uintmax_t>(head.size, kUnitRecordsEnd))
         return Result::ReadFailed;
     return ParseUnitFile(head.bytes, bank);
 }

@@ -33,8 +33,11 @@ constexpr std::size_t kPresetFileSize = Preset::kFileImageSize + 2; //!< 193
 constexpr char kUnitMagic[] = "***KaraokeFile**";                   //!< no terminator in files
 constexpr std::size_t kMagicSize = sizeof(kUnitMagic) - 1;          //!< 16
 constexpr std::size_t kRecordStride = Preset::kSlotSize + 2;        //!< record and line end
-/// Bytes a unit file needs to be read: the magic and sixteen records.
-constexpr std::size_t kUnitFileMinSize = kMagicSize + 15 * kRecordStride + Preset::kSlotSize;
+/// Bytes a unit file needs to be accepted: the magic and sixteen 197-byte records.
+constexpr std::size_t kUnitFileMinSize = kMagicSize + 16 * Preset::kSlotSize;
+/// Bytes that hold all sixteen records when they are taken 199 bytes apart. A file
+/// accepted with fewer lacks the end of its last record.
+constexpr std::size_t kUnitRecordsEnd = kMagicSize + 15 * kRecordStride + Preset::kSlotSize;
 /// Bytes of a unit file as written.
 constexpr std::size_t kUnitFileSize = kMagicSize + 16 * kRecordStride;
 /// Fill byte of an unsaved preset's record: the letter "d".
@@ -61,10 +64,11 @@ Result WritePresetFile(const std::string& chosenPath, const PresetFileImage& ima
 /// saved[k], else 197 letters "d", each followed by 0x0D 0x0A.
 std::vector<uint8_t> BuildUnitFile(const PresetBank& bank, const SavedFlags& saved);
 /// Takes sixteen records, 199 bytes apart after the magic, out of unit file bytes of any
-/// length; bank is only changed on Ok.
+/// length; bank is only changed on Ok. A record that the file cuts short is taken as an
+/// unsaved preset (197 letters "d"), so a truncated preset is never written to the unit.
 Result ParseUnitFile(const std::vector<uint8_t>& bytes, PresetBank& bank);
-/// Reads a unit file of any size (only its first 3168 bytes are read); bank is only
-/// changed on Ok.
+/// Reads a unit file of any size (no more than its records are read) as ParseUnitFile
+/// does; bank is only changed on Ok.
 Result ReadUnitFile(const std::string& path, PresetBank& bank);
 /// Writes a unit file at chosenPath with its extension made ".unt".
 Result WriteUnitFile(const std::string& chosenPath, const PresetBank& bank, const SavedFlags& saved,
