@@ -1,0 +1,131 @@
+#pragma once
+
+#include "link/Lcmd.h"
+#include "model/PresetImage.h"
+#include "model/PresetRecord.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// One complete frame that arrived from the editor and what the unit sent back for it.
+struct SimExchange
+{
+    std::vector<uint8_t> request; //!< the frame as assembled, well-formed or not
+    std::vector<uint8_t> reply;   //!< the reply frame; empty when the unit stays silent
+};
+
+/// How a simulated unit starts.
+struct UnitSettings
+{
+    /// The type and version text the editor accepts.
+    static constexpr const char* kDefaultVersion = "4RE VARIZIRO K470";
+
+    uint8_t address = 1;
+    std::string version = kDefaultVersion;
+    /// Empty: the unit starts unlocked with no password. Otherwise its first four bytes
+    /// (zero-padded) are the password and the unit starts locked.
+    std::string password;
+};
+
+/// The behaviour of one unit on the line, without any I/O: bytes from the editor go in,
+/// reply frames come out. It keeps what a real unit keeps: its address, type and version
+/// text, the active preset, the four factory and sixteen user presets with their saved
+/// flags, the parameter lock and the level readings.
+class UnitSimulator
+{
+public:
+    using Settings = UnitSettings;
+    /// Length of the lock password on the wire.
+    static constexpr std::size_t kPasswordSize = 4;
+    /// Presets the unit holds: four factory presets, then the user presets.
+    static constexpr int kPresetCount = 20;
+
+    /// Milliseconds since some fixed start; the level readings move with it.
+    using Clock = std::function<std::chrono::milliseconds()>;
+
+    explicit UnitSimulator(Settings settings = Settings());
+
+    /// Takes bytes as the editor wrote them, in any pieces, and returns one exchange per
+    /// frame they completed.
+    std::vector<SimExchange> Feed(const uint8_t* bytes, std::size_t count);
+    /// As above, for a whole buffer.
+    std::vector<SimExchange> Feed(const std::vector<uint8_t>& bytes);
+    /// The reply to one assembled frame: empty when the frame is for another unit or its
+    /// command has no reply, NAK when it is damaged or unknown.
+    std::vector<uint8_t> HandleFrame(const std::vector<uint8_t>& frame);
+
+    /// Bytes of a frame that has begun but not ended.
+    std::size_t PartialFrameBytes() const { return m_assembler.Pending(); }
+    /// Forgets a frame that has begun but not ended, as a unit does after a pause on the
+    /// line, so that a false start cannot swallow the frames that follow it.
+    void DropPartialFrame() { m_assembler.Reset(); }
+
+    /// Replaces the time source of the level readings (by default a steady clock).
+    void SetClock(Clock clock);
+
+    // --- the unit's state, for tests and tools ---------------------------------------
+    uint8_t address() const { return m_settings.address; }
+    /// The active preset, as the next PRESET DATA chunks carry it.
+    const PresetRecord& activePreset() const { return m_active; }
+    /// Preset number 0..19 as stored in the unit; clamped into that range.
+    const PresetRecord& preset(int number) const;
+    /// Whether user preset 0..15 holds stored data; false for other indexes.
+    bool isSaved(int userIndex) const;
+    /// The number of the preset last recalled or stored, 0..19.
+    int presetNumber() const { return m_presetNumber; }
+    bool isLocked() const { return m_locked; }
+
+private:
+    using Payload = std::vector<uint8_t>;
+
+    std::optional<LCmd> respond(const LCmd& request);
+    std::optional<LCmd> respondSession(const LCmd& request);
+    std::optional<LCmd> respondPresets(const LCmd& request);
+    std::optional<LCmd> respondTransfers(const LCmd& request);
+    std::optional<LCmd> respondLock(const LCmd& request);
+
+    LCmd reply(uint8_t code, Payload data = Payload()) const;
+    LCmd ack() const;
+    LCmd nak() const;
+
+    LCmd presetName(const Payload& p) const;
+    LCmd presetData(uint8_t replyCode, const PresetImage& image, const Payload& p) const;
+    LCmd recall(const Payload& p);
+    LCmd store(const Payload& p);
+    LCmd factoryDefault();
+    LCmd readPreset(const Payload& p);
+    LCmd romData(const Payload& p) const;
+    LCmd download(const Payload& p);
+    LCmd setLock(const Payload& p);
+    LCmd passSubmit(const Payload& p);
+    LCmd levelShow() const;
+
+    /// The image a stored preset is read back as: status 255 when it is a saved user preset.
+    PresetImage storedImage(int number) const;
+
+    Settings m_settings;
+    FrameAssembler m_assembler;
+    Clock m_clock;
+
+    PresetRecord m_active;
+    std::array<PresetRecord, kPresetCount> m_presets;
+    std::array<bool, Preset::kUserPresets> m_saved{};
+    int m_presetNumber = 0;
+    int m_readPreset = -1; //!< preset chosen by READ_PRESET; -1 before the first
+
+    /// A preset being downloaded: its user index, the chunks taken so far as bits, and
+    /// the gathered image. Only a complete set of chunks is stored.
+    int m_downloadUser = -1;
+    unsigned m_downloadChunks = 0;
+    std::array<uint8_t, Preset::kChunkBufferSize> m_downloadImage{};
+
+    bool m_locked = false;
+    bool m_hasPassword = false;
+    std::array<uint8_t, kPasswordSize> m_password{};
+};
