@@ -1,0 +1,169 @@
+#include "link/Lcomm.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// More than a block can ever need; output beyond it means the port stopped draining,
+// and further rewrites would only pile up.
+constexpr std::size_t kMaxPendingOutput = 4 * LComm::kWriteBufferSize;
+
+bool PortGone(int error)
+{
+    return error == EIO || error == ENXIO || error == ENODEV || error == EBADF;
+}
+
+void DrainEvent(int eventFd)
+{
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t n = ::read(eventFd, &count, sizeof count);
+}
+
+} // namespace
+
+struct LComm::ReaderState
+{
+    SilenceCounts silence;
+    std::vector<uint8_t> output; // bytes handed to the port but not yet accepted by it
+    std::size_t written = 0;
+};
+
+void LComm::readerLoop()
+{
+    ReaderState state;
+    for (;;) {
+        const bool outputPending = state.written < state.output.size();
+        pollfd fds[3] = {{m_fd, short(POLLIN | (outputPending ? POLLOUT : 0)), 0},
+                         {m_writeEvent, POLLIN, 0},
+                         {m_stopEvent, POLLIN, 0}};
+        const int ready = ::poll(fds, 3, m_replyWait.load());
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            OnError(LINK_WAIT_ERROR, heldDestination());
+            return;
+        }
+        if (ready == 0) {
+            onSilence(state);
+            continue;
+        }
+        const short port = fds[0].revents;
+        if (port & POLLOUT)
+            flushOutput(state);
+        // Port activity goes first, except that it cannot hold off a stop: the bytes would
+        // reach nobody, and a peer that never pauses must not keep the link from closing.
+        if ((port & POLLIN) && !stopRequested()) {
+            if (!readAvailable())
+                return;
+            continue;
+        }
+        if (port & (POLLHUP | POLLERR | POLLNVAL)) {
+            OnError(LINK_WAIT_FAILED, 0);
+            return;
+        }
+        if (fds[1].revents & POLLIN) {
+            DrainEvent(m_writeEvent);
+            state.silence.rewrites = 0;
+            std::lock_guard<std::recursive_mutex> guard(m_lock);
+            m_writePending = false;
+            startWrite(state);
+            continue;
+        }
+        if (fds[2].revents & POLLIN)
+            return;
+        if ((fds[1].revents | fds[2].revents) & (POLLERR | POLLNVAL)) {
+            OnError(LINK_WAIT_ERROR, heldDestination());
+            return;
+        }
+    }
+}
+
+// Returns false when the port has gone away; that is reported once and ends the thread.
+bool LComm::readAvailable()
+{
+    uint8_t chunk[256];
+    for (;;) {
+        const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
+        if (n > 0) {
+            for (ssize_t i = 0; i < n && !stopRequested(); ++i)
+                OnByte(chunk[i]);
+            if (stopRequested())
+                return true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
+        // With VMIN 1 a read of nothing after readiness is a hang-up.
+        if (n == 0 || PortGone(errno)) {
+            OnError(LINK_WAIT_FAILED, 0);
+            return false;
+        }
+        OnError(LINK_READ_FAILED, 0);
+        return true;
+    }
+}
+
+void LComm::startWrite(ReaderState& state)
+{
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        if (state.written == state.output.size()) {
+            state.output.clear();
+            state.written = 0;
+        }
+        if (state.output.size() + m_writeLength > kMaxPendingOutput)
+            return;
+        state.output.insert(state.output.end(), m_writeBuffer.begin(),
+                            m_writeBuffer.begin() + m_writeLength);
+    }
+    flushOutput(state);
+}
+
+void LComm::flushOutput(ReaderState& state)
+{
+    while (state.written < state.output.size()) {
+        const ssize_t n =
+            ::write(m_fd, state.output.data() + state.written, state.output.size() - state.written);
+        if (n > 0) {
+            state.written += std::size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return; // the next wait includes POLLOUT
+        // The port refused the bytes; a vanished port shows up in the next wait.
+        state.output.clear();
+        state.written = 0;
+        return;
+    }
+}
+
+void LComm::onSilence(ReaderState& state)
+{
+    uint8_t destination = 0;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        // A block handed over while the wait timed out is written next; counting this
+        // period against it would give it up, or rewrite it, before it was ever written.
+        if (m_writePending)
+            return;
+        switch (SilenceStep(state.silence, m_retryLimit.load())) {
+        case SilenceAction::Rewrite:
+            if (m_writeBuffer[0] != 0)
+                startWrite(state);
+            return;
+        case SilenceAction::Wait:
+            return;
+        case SilenceAction::GiveUp:
+            m_writeBuffer[0] = 0;
+            destination = m_writeBuffer[3];
+            break;
+        }
+    }
+    OnError(LINK_NO_REPLY, destination);
+}
