@@ -1,0 +1,53 @@
+#include "controls/PeqLayout.h"
+
+namespace PeqLayout {
+
+Grid gridOf(int width, int height, int bands)
+{
+    if (bands < 0)
+        bands = 0;
+    Grid grid;
+    grid.column = (width - 84) / 5;
+    grid.row = (height - 30 - bands) / (bands + 1);
+    return grid;
+}
+
+std::array<QRect, 5> headers(const Grid& grid)
+{
+    std::array<QRect, 5> rects;
+    rects[0] = QRect(8, 15, 20, grid.row);
+    for (int k = 1; k <= 4; ++k)
+        rects[k] = QRect(12 * k + (k - 1) * grid.column + 33, 15, grid.column, grid.row);
+    return rects;
+}
+
+int bypassWidth(const Grid& grid)
+{
+    return grid.column - 20;
+}
+
+QRect upDownOf(const QRect& box, const Grid& grid, int bands)
+{
+    const int height = bands > 4 ? grid.row - 1 : 18;
+    return QRect(box.left() + box.width() - 22, box.top() + 2, 20, height);
+}
+
+BandRow bandRow(const Grid& grid, int bands, int i)
+{
+    const int q = grid.column;
+    const int r = grid.row;
+    const int top = 17 + (i + 1) * r + 2 * i;
+    BandRow row;
+    row.number = QRect(8, top, 20, bands > 4 ? r - 2 : 18);
+    row.frequency = QRect(40, top, q, r);
+    row.q = QRect(q + 52, top - 1, q, r);
+    row.gain = QRect(2 * q + 64, top - 1, q, r);
+    row.type = QRect(3 * q + 76, top - 1, q, r);
+    row.bypass = QPoint(4 * q + 88, top - 1);
+    row.frequencyUpDown = upDownOf(row.frequency, grid, bands);
+    row.qUpDown = upDownOf(row.q, grid, bands);
+    row.gainUpDown = upDownOf(row.gain, grid, bands);
+    return row;
+}
+
+} // namespace PeqLayout
