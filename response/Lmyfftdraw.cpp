@@ -1,0 +1,423 @@
+#include "response/Lmyfftdraw.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace GraphGeometry;
+
+namespace {
+QColor ToQColor(Rgb c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+} // namespace
+
+LMyFFTDraw::LMyFFTDraw(QWidget* parent) : QWidget(parent)
+{
+    QFont font;
+    font.setPixelSize(11);
+    const GraphFont lime{font, QColor(0, 255, 0)};
+    m_plotTitleFont = m_axisTitleFont = m_axisLabelFont = lime;
+    resize(500, 250);
+}
+
+LMyFFTDraw::~LMyFFTDraw() = default;
+
+// --- data ---------------------------------------------------------------------------------
+
+void LMyFFTDraw::FFTDraw(const double* values, int count, int plotNumber, Rgb colour, int style)
+{
+    if (values == nullptr || count < 0)
+        count = 0;
+    std::vector<double> x(count);
+    for (int i = 0; i < count; ++i)
+        x[i] = i;
+    std::vector<double> y(values, values + count);
+
+    auto it = std::find_if(m_plots.begin(), m_plots.end(), [plotNumber](const TPlotListMember& m) {
+        return m.number == plotNumber;
+    });
+    if (it != m_plots.end()) {
+        it->x = std::move(x);
+        it->y = std::move(y);
+        it->count = count;
+    } else {
+        m_plots.insert(m_plots.begin(),
+                       TPlotListMember{std::move(x), std::move(y), ToQColor(colour),
+                                       static_cast<uint8_t>(style), count, plotNumber});
+    }
+    if (m_xAutoScale)
+        autoscale(true);
+    if (m_yAutoScale)
+        autoscale(false);
+    invalidate(PlotPage | LabelPages, m_autoRedraw);
+}
+
+const TPlotListMember* LMyFFTDraw::findPlot(int number) const
+{
+    for (const TPlotListMember& m : m_plots) {
+        if (m.number == number)
+            return &m;
+    }
+    return nullptr;
+}
+
+void LMyFFTDraw::DrawBlock(double yValue, double xValue, Rgb colour, int index, bool hidden,
+                           int shape)
+{
+    if (index < 0 || index >= kBlockCount)
+        return;
+    GraphBlock& b = m_blocks[index];
+    b.x = xValue;
+    b.y = yValue;
+    b.colour = ToQColor(colour);
+    const PagePoint p = toPage(xValue, yValue);
+    b.screenX = p.x;
+    b.screenY = p.y;
+    b.pixel = QPoint(TruncatePixel(p.x), TruncatePixel(p.y));
+    b.shape = shape;
+    b.hidden = hidden;
+    b.placed = true;
+    if (!hidden)
+        drawImmediateBlock(b);
+    update();
+}
+
+QPoint LMyFFTDraw::GetBlockPos(int index) const
+{
+    return block(index).pixel;
+}
+
+const GraphBlock& LMyFFTDraw::block(int index) const
+{
+    static const GraphBlock blank;
+    return index >= 0 && index < kBlockCount ? m_blocks[index] : blank;
+}
+
+int LMyFFTDraw::GetPlotWidth() const
+{
+    return layout().plot.width();
+}
+
+int LMyFFTDraw::GetPlotHeight() const
+{
+    return layout().plot.height();
+}
+
+QRect LMyFFTDraw::plotRect() const
+{
+    const PixelRect& r = layout().plot;
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+void LMyFFTDraw::Redraw()
+{
+    invalidate(AllPages, true);
+}
+
+PagePoint LMyFFTDraw::toPage(double x, double y) const
+{
+    const PixelRect& r = layout().plot;
+    return {ScreenX(x, m_xMin, m_xMax, r.width()), ScreenY(y, m_yMin, m_yMax, r.height())};
+}
+
+int LMyFFTDraw::bins() const
+{
+    return BinsOfSetting(m_fftNumber);
+}
+
+double LMyFFTDraw::halfRate() const
+{
+    return HalfRateOfSetting(m_sampleRate);
+}
+
+void LMyFFTDraw::autoscale(bool xAxis)
+{
+    RangeAccumulator range;
+    for (const TPlotListMember& m : m_plots)
+        range.add(xAxis ? m.x.data() : m.y.data(), m.count);
+    (xAxis ? m_xMin : m_yMin) = range.min();
+    (xAxis ? m_xMax : m_yMax) = range.max();
+}
+
+void LMyFFTDraw::invalidate(int pages, bool show)
+{
+    m_stalePages |= pages;
+    if (show)
+        update();
+}
+
+// --- layout -------------------------------------------------------------------------------
+
+LayoutInput LMyFFTDraw::layoutInput() const
+{
+    const QFontMetrics labels(m_axisLabelFont.font);
+    const QFontMetrics titles(m_axisTitleFont.font);
+    LayoutInput in;
+    in.width = width();
+    in.height = height();
+    in.showXLabel = m_showXLabel;
+    in.showYLabel = m_showYLabel;
+    in.showXTitle = m_showXTitle;
+    in.showYTitle = m_showYTitle;
+    in.showPlotTitle = m_showPlotTitle;
+    in.xLabelHeight = labels.height();
+    for (const std::string& s :
+         YLabelWidthSamples(m_xLabelFormat, std::max(m_xLabelPrecision, m_yLabelPrecision),
+                            std::max(m_xLabelDigits, m_yLabelDigits)))
+        in.yLabelWidth =
+            std::max(in.yLabelWidth, labels.horizontalAdvance(QString::fromStdString(s)));
+    in.xTitleHeight = titles.height();
+    in.yTitleHeight = titles.height();
+    in.plotTitleHeight = QFontMetrics(m_plotTitleFont.font).height();
+    return in;
+}
+
+const GraphLayout& LMyFFTDraw::layout() const
+{
+    if (m_layoutStale || size() != m_laidOutSize) {
+        m_layout = LayOut(layoutInput());
+        m_laidOutSize = size();
+        m_layoutStale = false;
+    }
+    return m_layout;
+}
+
+// --- properties ---------------------------------------------------------------------------
+
+void LMyFFTDraw::setBound(double& bound, double& low, double& high, double value)
+{
+    if (!std::isfinite(value))
+        return;
+    bound = value;
+    ApplyRangeRule(low, high);
+    invalidate(PlotPage | LabelPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetYMax(double value)
+{
+    setBound(m_yMax, m_yMin, m_yMax, value);
+}
+
+void LMyFFTDraw::SetYMin(double value)
+{
+    setBound(m_yMin, m_yMin, m_yMax, value);
+}
+
+void LMyFFTDraw::SetXMax(double value)
+{
+    setBound(m_xMax, m_xMin, m_xMax, value);
+}
+
+void LMyFFTDraw::SetXMin(double value)
+{
+    setBound(m_xMin, m_xMin, m_xMax, value);
+}
+
+void LMyFFTDraw::SetYAutoScale(bool on)
+{
+    m_yAutoScale = on;
+    if (on)
+        autoscale(false);
+    invalidate(PlotPage | LabelPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetXAutoScale(bool on)
+{
+    m_xAutoScale = on;
+    if (on)
+        autoscale(true);
+    invalidate(PlotPage | LabelPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetNumHorzGrid(int count)
+{
+    m_numHorzGrid = std::max(count, 0);
+    invalidate(PlotPage | LabelPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetAxisColor(const QColor& colour)
+{
+    m_axisColor = colour;
+    invalidate(PlotPage, true);
+}
+
+void LMyFFTDraw::SetHorzTickLength(int length)
+{
+    m_horzTickLength = std::max(length, 0);
+    invalidate(PlotPage, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetVertTickLength(int length)
+{
+    m_vertTickLength = std::max(length, 0);
+    invalidate(PlotPage, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetShowHorzGrid(bool show)
+{
+    m_showHorzGrid = show;
+    invalidate(PlotPage, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetShowVertGrid(bool show)
+{
+    m_showVertGrid = show;
+    invalidate(PlotPage, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetShowHorzTicks(bool show)
+{
+    m_showHorzTicks = show;
+    invalidate(PlotPage, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetShowVertTicks(bool show)
+{
+    m_showVertTicks = show;
+    invalidate(PlotPage, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetGridColor(const QColor& colour)
+{
+    m_gridColor = colour;
+    invalidate(PlotPage, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetAutoRedraw(bool on)
+{
+    m_autoRedraw = on;
+    if (on)
+        invalidate(AllPages, true);
+}
+
+namespace {
+template <typename T> void Store(T& field, const T& value, bool& layoutStale)
+{
+    field = value;
+    layoutStale = true;
+}
+} // namespace
+
+void LMyFFTDraw::SetShowXLabel(bool show)
+{
+    Store(m_showXLabel, show, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetShowYLabel(bool show)
+{
+    Store(m_showYLabel, show, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetShowXTitle(bool show)
+{
+    Store(m_showXTitle, show, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetShowYTitle(bool show)
+{
+    Store(m_showYTitle, show, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetShowPlotTitle(bool show)
+{
+    Store(m_showPlotTitle, show, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetPlotTitleFont(const GraphFont& font)
+{
+    Store(m_plotTitleFont, font, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetAxisTitleFont(const GraphFont& font)
+{
+    Store(m_axisTitleFont, font, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetAxisLabelFont(const GraphFont& font)
+{
+    Store(m_axisLabelFont, font, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetXTitle(const QString& title)
+{
+    m_xTitle = title;
+    invalidate(TitlePages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetYTitle(const QString& title)
+{
+    Store(m_yTitle, title, m_layoutStale);
+    invalidate(AllPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetPlotTitle(const QString& title)
+{
+    m_plotTitle = title;
+    invalidate(TitlePages, m_autoRedraw);
+}
+
+// Label formats take effect at the next drawing of the labels, like a later repaint.
+void LMyFFTDraw::SetYLabelFormat(FloatFormat format)
+{
+    m_yLabelFormat = format;
+    invalidate(LabelPages, false);
+}
+
+void LMyFFTDraw::SetXLabelFormat(FloatFormat format)
+{
+    m_xLabelFormat = format;
+    invalidate(LabelPages, false);
+}
+
+void LMyFFTDraw::SetYLabelPrecision(int precision)
+{
+    m_yLabelPrecision = precision;
+    invalidate(LabelPages, false);
+}
+
+void LMyFFTDraw::SetXLabelPrecision(int precision)
+{
+    m_xLabelPrecision = precision;
+    invalidate(LabelPages, false);
+}
+
+void LMyFFTDraw::SetYLabelDigits(int digits)
+{
+    m_yLabelDigits = digits;
+    invalidate(LabelPages, false);
+}
+
+void LMyFFTDraw::SetXLabelDigits(int digits)
+{
+    m_xLabelDigits = digits;
+    invalidate(LabelPages, false);
+}
+
+void LMyFFTDraw::SetFFTNuimber(TFFTNumber number)
+{
+    m_fftNumber = number;
+    invalidate(PlotPage | LabelPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetSampleRate(TSampleRate rate)
+{
+    m_sampleRate = rate;
+    invalidate(PlotPage | LabelPages, m_autoRedraw);
+}
+
+void LMyFFTDraw::SetBackgroundColor(const QColor& colour)
+{
+    m_background = colour;
+    invalidate(AllPages, m_autoRedraw);
+}
