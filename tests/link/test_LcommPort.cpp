@@ -112,6 +112,29 @@ TEST_F(LcommPort, OddSettingsLeftByAnotherProgramAreReplacedByARawLine)
     EXPECT_FALSE(owner.offMainThread);
 }
 
+TEST_F(LcommPort, OutputHeldUpByTheLineIsWrittenWholeOnceItMovesAgain)
+{
+    LComm link(&owner);
+    ASSERT_TRUE(link.Open(peer.path()));
+    link.SetRetryLimit(0);
+    link.SetTimeout(5);
+    // Stopped output makes every write of the reader thread meet EAGAIN.
+    ASSERT_EQ(tcflow(peer.slaveFd(), TCOOFF), 0);
+    Bytes block(1000);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = uint8_t(i % 250 + 1);
+    link.Send(block);
+    // The report comes five silent periods after the write was tried.
+    ASSERT_TRUE(WaitUntil([&] { return !owner.errors.empty(); }));
+    EXPECT_TRUE(peer.received().empty());
+
+    ASSERT_EQ(tcflow(peer.slaveFd(), TCOON), 0);
+    ASSERT_TRUE(WaitUntil([&] { return peer.received().size() >= block.size(); }));
+    link.Close();
+    peer.drain();
+    EXPECT_EQ(peer.received(), block);
+}
+
 TEST_F(LcommPort, PortIsExclusiveUntilClosedAndASecondOpenChangesNothing)
 {
     LComm first(&owner);
