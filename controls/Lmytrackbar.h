@@ -24,9 +24,11 @@ public:
     explicit LMyTrackBar(QWidget* parent = nullptr);
     ~LMyTrackBar() override;
 
+    /// Fill colour of the thumb.
     QColor thumbColor() const { return m_thumbColor; }
     /// Stores the colour; repaints only when it differs.
     void setThumbColor(const QColor& color);
+    /// Whether the selection range is shown.
     bool enableRange() const { return m_enableRange; }
     /// Shows or hides the selection range between SelStart and SelEnd.
     void setEnableRange(bool enable);
@@ -34,10 +36,13 @@ public:
     int thumbLength() const;
     /// Stores the size and hands it to the bar when it differs.
     void setThumbLength(int length);
-    int lineLength() const { return m_lineLength; }
     /// Positions moved by one arrow-key press.
+    int lineLength() const { return m_lineLength; }
+    /// Stores the step and hands it to the bar when it differs.
     void setLineLength(int length);
+    /// Start of the selection range.
     int selStart() const { return m_selStart; }
+    /// End of the selection range.
     int selEnd() const { return m_selEnd; }
     /// Start of the selection range (a position).
     void setSelStart(int position);

@@ -31,6 +31,8 @@ public:
     /// 14 x 132, black, five segments (1 + 1 + 3), Max 100, position 0.
     explicit LProgressBar(QWidget* parent = nullptr);
 
+    /// @name Property getters: unlit and lit colours, counts top first, value range.
+    ///@{
     QColor firstColor() const { return m_unlit[0]; }
     QColor secondColor() const { return m_unlit[1]; }
     QColor thirdColor() const { return m_unlit[2]; }
@@ -43,6 +45,7 @@ public:
     int position() const { return m_position; }
     int maximum() const { return m_max; }
     int minimum() const { return m_min; }
+    ///@}
     /// Total number of segments.
     int segmentCount() const { return static_cast<int>(m_shown.size()); }
     /// Colour segment k (1..N from the top) shows now; invalid outside.

@@ -27,10 +27,13 @@ public:
     /// Range 0..100, position 0, increment 1.
     explicit LUpDown(QWidget* parent = nullptr);
 
+    /// @name Range, position and step of one click.
+    ///@{
     int minimum() const { return m_min; }
     int maximum() const { return m_max; }
     int position() const { return m_position; }
     int increment() const { return m_increment; }
+    ///@}
     /// Sets the lower end; the position is kept within the range.
     void setMinimum(int value);
     /// Sets the upper end; the position is kept within the range.

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kFrequencyMaxLength = 7;
-constexpr int kPeak = 0;
 constexpr int kLowShelf = 1;
 const char* const kTag = "Tag";
 
@@ -64,9 +63,7 @@ TMyPEQ::TMyPEQ(QWidget* owner) : QGroupBox(owner)
     for (int i = 0; i < PeqLayout::kMaxBands; ++i)
         createBand(i);
     resize(m_layoutWidth, m_layoutHeight);
-    // The first layout places the rows only: the type lists keep "Low Shelf" until a
-    // later layout or the owner sets them.
-    placeParts(false);
+    placeParts();
 }
 
 void TMyPEQ::createBand(int index)
@@ -230,7 +227,7 @@ void TMyPEQ::SetChannelNumber(int count)
     m_count = qBound(0, count, PeqLayout::kMaxBands);
     m_layoutWidth = width();
     m_layoutHeight = height();
-    placeParts(true);
+    placeParts();
 }
 
 void TMyPEQ::SetColor(int index, const QColor& color)
@@ -324,10 +321,10 @@ void TMyPEQ::RePaint()
         return;
     m_layoutWidth = width();
     m_layoutHeight = height();
-    placeParts(true);
+    placeParts();
 }
 
-void TMyPEQ::placeParts(bool selectPeak)
+void TMyPEQ::placeParts()
 {
     const auto grid = PeqLayout::gridOf(m_layoutWidth, m_layoutHeight, m_count);
     const auto headerRects = PeqLayout::headers(grid);
@@ -335,13 +332,13 @@ void TMyPEQ::placeParts(bool selectPeak)
         m_headers[k]->setGeometry(headerRects[k]);
     for (int i = 0; i < PeqLayout::kMaxBands; ++i) {
         if (i < m_count)
-            placeBand(i, grid, selectPeak);
+            placeBand(i, grid);
         else
             hideBand(i);
     }
 }
 
-void TMyPEQ::placeBand(int index, const PeqLayout::Grid& grid, bool selectPeak)
+void TMyPEQ::placeBand(int index, const PeqLayout::Grid& grid)
 {
     const Band& b = m_bands[index];
     const auto row = PeqLayout::bandRow(grid, m_count, index);
@@ -354,9 +351,8 @@ void TMyPEQ::placeBand(int index, const PeqLayout::Grid& grid, bool selectPeak)
     b.frequencyUpDown->setGeometry(row.frequencyUpDown);
     b.qUpDown->setGeometry(row.qUpDown);
     b.gainUpDown->setGeometry(row.gainUpDown);
-    // A layout starts every shown band as a peak filter; no user change is reported.
-    if (selectPeak)
-        b.type->setCurrentIndex(kPeak);
+    // The type selection is left alone: a layout may come after the owner has written
+    // the bands (a deferred resize), and must not change what they hold.
     for (QWidget* part :
          std::initializer_list<QWidget*>{b.number, b.frequency, b.q, b.gain, b.type, b.bypass,
                                          b.frequencyUpDown, b.qUpDown, b.gainUpDown})

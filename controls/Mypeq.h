@@ -89,8 +89,8 @@ private:
     const Band* band(int index) const;
     /// Lays the parts out again when the size differs from the last layout.
     void RePaint();
-    void placeParts(bool selectPeak);
-    void placeBand(int index, const PeqLayout::Grid& grid, bool selectPeak);
+    void placeParts();
+    void placeBand(int index, const PeqLayout::Grid& grid);
     void hideBand(int index);
 
     void FrequencyKeyDown(QObject* sender);

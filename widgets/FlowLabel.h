@@ -15,11 +15,13 @@ public:
     /// A raised label with the given caption on the window colour.
     explicit FlowLabel(const QString& caption = QString(), QWidget* parent = nullptr);
 
+    /// Whether the border is raised.
     bool isRaised() const { return m_raised; }
     /// Raised or lowered border.
     void setRaised(bool raised);
-    QColor color() const;
     /// Background colour of the field.
+    QColor color() const;
+    /// Sets the background colour of the field.
     void setColor(const QColor& color);
 
 signals:

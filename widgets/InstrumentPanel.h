@@ -17,9 +17,11 @@ public:
     /// An untitled panel; children below the strip are left to the owner to place.
     explicit InstrumentPanel(QWidget* parent = nullptr);
 
+    /// Title at the left of the strip.
     QString title() const { return m_title; }
     /// Replaces the title at the left of the strip.
     void setTitle(const QString& title);
+    /// Title at the right of the strip.
     QString rightTitle() const { return m_rightTitle; }
     /// Replaces the title at the right of the strip (empty shows none).
     void setRightTitle(const QString& title);

@@ -14,11 +14,13 @@ public:
     /// A green arrow pointing right.
     explicit LedArrow(QWidget* parent = nullptr);
 
+    /// Where the head points.
     Qt::ArrowType direction() const { return m_direction; }
     /// Where the head points (NoArrow draws the shaft only).
     void setDirection(Qt::ArrowType direction);
-    QColor color() const { return m_color; }
     /// Colour of the lit dots.
+    QColor color() const { return m_color; }
+    /// Sets the colour of the lit dots.
     void setColor(const QColor& color);
 
     QSize sizeHint() const override;

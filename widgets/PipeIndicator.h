@@ -14,6 +14,7 @@ public:
     /// An unlit pipe.
     explicit PipeIndicator(QWidget* parent = nullptr);
 
+    /// Colour the pipe shows.
     QColor color() const { return m_color; }
     /// Fills the pipe with a colour; repaints only when it differs.
     void setColor(const QColor& color);

@@ -252,8 +252,8 @@ TEST_F(PeqEditor, UpDownClicksStepWithinTheGrid)
 
 TEST_F(PeqEditor, UserTypeAndBypassChangesNameTheirBand)
 {
-    QTest::keyClick(peq.typeList(5), Qt::Key_Down);
-    EXPECT_EQ(peq.GetTypeValue(5), 1);
+    QTest::keyClick(peq.typeList(5), Qt::Key_Up);
+    EXPECT_EQ(peq.GetTypeValue(5), 0);
     expectOneChangeOf(5, "type");
     QTest::mouseClick(peq.bypassBox(6), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(peq.GetBypassValue(6));
@@ -372,14 +372,16 @@ TEST(PeqEditorLayout, ConstructedWithFifteenLowShelfBandsAt1kHz)
 TEST(PeqEditorLayout, BandCountAndSizeLayTheControlOut)
 {
     TMyPEQ peq;
+    peq.SetTypeValue(0, 2);
     peq.resize(490, 114);
     peq.SetChannelNumber(3);
+    EXPECT_EQ(peq.GetTypeValue(0), 2) << "a layout keeps what the owner wrote";
+    EXPECT_EQ(peq.GetTypeValue(1), 1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(peq.frequencyEdit(i)->isHidden());
         EXPECT_EQ(peq.frequencyEdit(i)->height(), 20);
         EXPECT_EQ(peq.numberLabel(i)->height(), 18);
         EXPECT_EQ(peq.gainUpDown(i)->height(), 18);
-        EXPECT_EQ(peq.GetTypeValue(i), 0) << "a layout starts shown bands as peaks";
     }
     for (int i = 3; i < 15; ++i) {
         EXPECT_TRUE(peq.qEdit(i)->isHidden());
