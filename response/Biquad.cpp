@@ -149,14 +149,15 @@ BiquadCoefficients DesignSection(int kind, double gainDb, double q, double frequ
     return IsFinite(c) ? c : BiquadCoefficients{};
 }
 
-void EvaluateSection(const BiquadCoefficients& c, double* response)
+bool EvaluateSection(const BiquadCoefficients& c, double* response)
 {
     using ResponseGrid::kSize;
     if (IsFlat(c)) {
         // Numerator and denominator are the same sum, so |H| is exactly 1 everywhere.
         std::fill(response, response + kSize, 0.0);
-        return;
+        return true;
     }
     PowerRatios(c, ResponseGrid::TrigTable(), response);
     PowerRatiosToDb(response, kSize, kResponseLimitDb);
+    return false;
 }

@@ -33,7 +33,8 @@ BiquadCoefficients DesignSection(int kind, double gainDb, double q, double frequ
 /// dB magnitude 20 log10 |H| of the section at every grid index, written to response
 /// (ResponseGrid::kSize values). A point where |H| is 0 or unbounded gets -kResponseLimitDb
 /// or +kResponseLimitDb instead of an infinity, so that sums of sections stay finite.
-void EvaluateSection(const BiquadCoefficients& c, double* response);
+/// Returns true when the section is flat and every value written is 0.
+bool EvaluateSection(const BiquadCoefficients& c, double* response);
 
 /// Stand-in for an infinite dB value, far outside anything a graph shows.
 constexpr double kResponseLimitDb = 400.0;

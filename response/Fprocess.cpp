@@ -67,13 +67,20 @@ void Plot::SetSection(int slot, double gain, double frequency, double q, int kin
     s.coefB = b;
     s.kind = kind;
     s.frequency = frequency;
-    evaluate(s);
+    evaluate(slot);
 }
 
-void Plot::evaluate(PlotSection& s)
+void Plot::evaluate(int slot)
 {
-    EvaluateSection(DesignSection(s.kind, s.gain, s.q, s.frequency, s.coefA, s.coefB),
-                    s.response.data());
+    PlotSection& s = m_sections[slot];
+    m_zero[slot] = EvaluateSection(
+        DesignSection(s.kind, s.gain, s.q, s.frequency, s.coefA, s.coefB), s.response.data());
+}
+
+void Plot::clearResponse(int slot)
+{
+    m_sections[slot].response.fill(0.0);
+    m_zero[slot] = true;
 }
 
 void Plot::PlaceMarker(int slot, double value, int shape)
@@ -87,17 +94,27 @@ void Plot::PlaceMarker(int slot, double value, int shape)
 void Plot::SumSections()
 {
     // Block by block, so that the partial total stays in the first-level cache while the
-    // slots stream past; each point still adds slots 0..18 in order.
-    constexpr int kBlock = kSumBlock;
-    static_assert(ResponseGrid::kSize % kBlock == 0, "the grid is a whole number of blocks");
-    double* total = m_sections[kTotalSlot].response.data();
-    for (int base = 0; base < ResponseGrid::kSize; base += kBlock) {
-        double* t = total + base;
-        const double* first = m_sections[0].response.data() + base;
-        std::copy(first, first + kBlock, t);
-        for (int slot = 1; slot < kTotalSlot - 1; ++slot)
-            AddBlock(t, m_sections[slot].response.data() + base);
+    // slots stream past; each point still adds the slots in order.
+    static_assert(ResponseGrid::kSize % kSumBlock == 0, "the grid is a whole number of blocks");
+    int summed[kTotalSlot - 1];
+    int n = 0;
+    for (int slot = 0; slot < kTotalSlot - 1; ++slot) {
+        if (!m_zero[slot])
+            summed[n++] = slot;
     }
+    double* total = m_sections[kTotalSlot].response.data();
+    for (int base = 0; base < ResponseGrid::kSize; base += kSumBlock) {
+        double* t = total + base;
+        if (n == 0) {
+            std::fill(t, t + kSumBlock, 0.0);
+            continue;
+        }
+        const double* first = m_sections[summed[0]].response.data() + base;
+        std::copy(first, first + kSumBlock, t);
+        for (int k = 1; k < n; ++k)
+            AddBlock(t, m_sections[summed[k]].response.data() + base);
+    }
+    m_zero[kTotalSlot] = n == 0;
 }
 
 void Plot::DrawTotal()
@@ -117,7 +134,8 @@ void Plot::moveIntoHandle(int from, int handle)
 {
     // The handle carries the last section, so the cascade is still counted once.
     m_sections[handle] = m_sections[from];
-    m_sections[from].response.fill(0.0);
+    m_zero[handle] = m_zero[from];
+    clearResponse(from);
 }
 
 void Plot::BuildFilterResponse(bool isHighPass, int typeCode, double frequencyHz, int firstSlot)
@@ -178,7 +196,7 @@ void Plot::BuildFilterResponse(bool isHighPass, int typeCode, double frequencyHz
         setFilterSection(s + 3, kinds.second, f, a2, 0.0f);
         // The handle only carries the parameters; all four sections already sit in s..s+3.
         m_sections[handle] = m_sections[s + 3];
-        m_sections[handle].response.fill(0.0);
+        clearResponse(handle);
     }
     PlaceMarker(handle, 0.0, kCircle);
 }

@@ -77,10 +77,14 @@ public:
     static Rgb TotalColour() { return {0, 255, 255}; }
 
 private:
-    void evaluate(PlotSection& section);
+    void evaluate(int slot);
     void setFilterSection(int slot, int kind, double frequency, float a, float b);
     void moveIntoHandle(int from, int handle);
+    void clearResponse(int slot);
 
     ResponseGraph* m_graph = nullptr;
     std::vector<PlotSection> m_sections;
+    /// Slots whose curve is all zeros; the sum skips them, which leaves every total value as
+    /// it was (adding 0 changes nothing) and halves the work on a typical channel.
+    std::array<bool, count> m_zero;
 };

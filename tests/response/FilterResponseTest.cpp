@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -173,21 +174,35 @@ TEST(FilterResponse, RejectedRequestsChangeNothing)
     }
 }
 
-TEST(PlotSum, TotalIsSlotsZeroToEighteen)
+void ExpectTotalIsSumOfSlots(const Plot& plot, const char* step)
 {
-    Plot plot;
-    plot.SetSection(0, 6.0, 1000.0, 1.0, 1);
-    plot.SetSection(6, -4.0, 80.0, 1.0, 2);
-    plot.BuildFilterResponse(true, 18, 60.0, kHp);
-    plot.BuildFilterResponse(false, 18, 150.0, kLp);
-    plot.SetSection(19, 12.0, 3000.0, 1.0, 1); // the unused slot is not part of the total
-    plot.SumSections();
-    plot.SumSections(); // the total never adds itself
     for (int i = 0; i < ResponseGrid::kSize; i += 7) {
         double expected = 0;
         for (int slot = 0; slot <= 18; ++slot)
             expected += plot.section(slot).response[i];
-        ASSERT_EQ(plot.section(Plot::kTotalSlot).response[i], expected) << i;
+        ASSERT_EQ(plot.section(Plot::kTotalSlot).response[i], expected) << step << " " << i;
+    }
+}
+
+// The total after each step of a history in which slots gain and lose their curves.
+TEST(PlotSum, TotalIsSlotsZeroToEighteen)
+{
+    Plot plot;
+    plot.SumSections();
+    ExpectTotalIsSumOfSlots(plot, "fresh");
+    plot.SetSection(19, 12.0, 3000.0, 1.0, 1); // the unused slot is not part of the total
+    plot.SetSection(0, 6.0, 1000.0, 1.0, 1);
+    plot.SetSection(6, -4.0, 80.0, 1.0, 2);
+    plot.SumSections();
+    plot.SumSections(); // the total never adds itself
+    ExpectTotalIsSumOfSlots(plot, "bands");
+    for (int code = 0; code <= 20; ++code) {
+        plot.BuildFilterResponse(true, code, 60.0 + code, kHp);
+        plot.BuildFilterResponse(false, 20 - code, 150.0 + code, kLp);
+        plot.SetSection(code % 7, code % 3 == 0 ? 0.0 : code - 10.0, 100.0 * (code + 1), 2.0,
+                        1 + code % 3);
+        plot.SumSections();
+        ExpectTotalIsSumOfSlots(plot, ("code " + std::to_string(code)).c_str());
     }
 }
 
