@@ -1,13 +1,27 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/Application.h"
+#include "app/Fcomoption.h"
+#include "app/Fmain.h"
+#include "app/Prompts.h"
+#include "link/Serialports.h"
+
+#include <exception>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Karaoke DSP Editor"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Karaoke DSP Editor"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    Application app(argc, argv);
+    QtPrompts prompts;
+    app.setPrompts(&prompts);
+    try {
+        // Every window is created once, in this order, and reused for the whole run; the
+        // main window owns the others, so closing it destroys them all.
+        TfmMain fmMain(prompts);
+        fmMain.setComWindow(new TfmCom(fmMain, PresentSerialPorts()));
+        fmMain.show();
+        return app.exec();
+    } catch (const std::exception& e) {
+        app.showException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        app.showException(QObject::tr("Unknown error"));
+    }
+    return 1;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+/// The Tag of a control: a dynamic int property that handlers shared by many controls read
+/// to tell which channel or item raised an event. Controls without one report 0.
+int tagOf(const QObject* object);
+/// Gives a control its Tag.
+void setTag(QObject* object, int tag);
+
+/// Finds a window's components by name, ignoring letter case, as the handlers that compose
+/// partner names from pieces need ("tb" + "InA" + "Gain"). Names are cached after the first
+/// search; a miss, a destroyed entry or a renamed entry rescans the window once.
+class ControlLookup
+{
+public:
+    /// Looks among every descendant of root; root must outlive the lookup.
+    explicit ControlLookup(QObject* root);
+
+    /// The first descendant whose objectName equals name ignoring case, or nullptr.
+    QObject* find(const QString& name);
+
+    /// As find(), cast to T; nullptr when missing or of another kind.
+    template <typename T> T* find(const QString& name) { return qobject_cast<T*>(find(name)); }
+
+    /// Drops the cache; the next lookup rescans.
+    void invalidate() { m_cache.clear(); }
+
+private:
+    QObject* cached(const QString& key, const QString& name) const;
+    void rescan();
+
+    QObject* m_root;
+    QHash<QString, QPointer<QObject>> m_cache;
+};

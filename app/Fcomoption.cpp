@@ -1,0 +1,92 @@
+#include "app/Fcomoption.h"
+
+#include "app/Fmain.h"
+#include "app/Prompts.h"
+#include "app/RadioGroup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList toPortNames(const std::vector<std::string>& ports)
+{
+    QStringList names;
+    for (const std::string& port : ports)
+        names << QString::fromStdString(port);
+    return names;
+}
+
+} // namespace
+
+TfmCom::TfmCom(TfmMain& fmMain, const std::vector<std::string>& ports)
+    : QDialog(&fmMain), m_fmMain(fmMain)
+{
+    setObjectName(QStringLiteral("fmCom"));
+    setWindowTitle(tr("COM"));
+    setModal(true);
+
+    rdCOM = new RadioGroup(tr("COM"), toPortNames(ports), 2, this);
+    rdCOM->setObjectName(QStringLiteral("rdCOM"));
+    rdCOM->setMinimumWidth(160);
+    bnOK = new QPushButton(tr("OK"), this);
+    bnOK->setObjectName(QStringLiteral("bnOK"));
+    bnOK->setDefault(true);
+    bnCancel = new QPushButton(tr("Cancel"), this);
+    bnCancel->setObjectName(QStringLiteral("bnCancel"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(bnOK);
+    buttons->addWidget(bnCancel);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(rdCOM);
+    column->addLayout(buttons);
+    // The window fits its list; it is not meant to be resized.
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(bnOK, &QPushButton::clicked, this, &TfmCom::bnOKClick);
+    connect(bnCancel, &QPushButton::clicked, this, &TfmCom::bnCancelClick);
+    FormCreate();
+}
+
+void TfmCom::FormCreate()
+{
+    if (rdCOM->count() > 0) {
+        rdCOM->setItemIndex(0);
+        m_fmMain.setSelectedComPort(rdCOM->itemText(0));
+        return;
+    }
+    m_fmMain.prompts().information(nullptr, QApplication::applicationName(),
+                                   tr("USB Hardware Error!! \n Enter Demo Mode."));
+    // Without a port there is nothing to connect to for the whole run.
+    m_fmMain.bnConnect->setEnabled(false);
+}
+
+void TfmCom::bnOKClick()
+{
+    const int marked = rdCOM->itemIndex();
+    if (rdCOM->count() > 0 && marked >= 0)
+        m_fmMain.setSelectedComPort(rdCOM->itemText(marked));
+    accept();
+}
+
+void TfmCom::bnCancelClick()
+{
+    reject();
+}
+
+void TfmCom::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

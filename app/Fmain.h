@@ -1,0 +1,174 @@
+#pragma once
+
+#include "app/ControlLookup.h"
+#include "link/LinkOwner.h"
+#include "model/Lunitcontrol.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class Prompts;
+class TfmCom;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class BevelPanel;
+class LCommProc;
+class QGroupBox;
+
+/// The editor's main window: menus, tool bar, one page per channel, the preset strip and
+/// the status bar. It lives for the whole run and owns the parameter model; the model
+/// sends through it.
+class TfmMain : public QMainWindow, public LUnitControlOwner, public LLinkOwner
+{
+    Q_OBJECT
+public:
+    /// Builds every control, then runs FormCreate. prompts answers every question the
+    /// window asks the user and must outlive the window.
+    explicit TfmMain(Prompts& prompts, QWidget* parent = nullptr);
+    ~TfmMain() override;
+
+    /// The window's component of that name, ignoring letter case, or nullptr.
+    QObject* findControl(const QString& name) { return m_lookup.find(name); }
+    /// As findControl(), cast to T.
+    template <typename T> T* findControl(const QString& name) { return m_lookup.find<T>(name); }
+
+    /// Where message boxes and file dialogs go.
+    Prompts& prompts() const { return m_prompts; }
+
+    /// The parameter model (exists from construction to destruction).
+    LUnitControl& model() const { return *m_model; }
+
+    /// The link to the unit, or nullptr while off-line.
+    LCommProc* link() const { return m_link.get(); }
+    /// Closes and destroys the current link, if any, and makes a new, unopened one owned
+    /// by this window.
+    LCommProc& replaceLink();
+
+    /// The port the next connection opens; empty until the COM window picks one.
+    QString selectedComPort() const { return m_selectedComPort; }
+    /// Records the port the next connection opens.
+    void setSelectedComPort(const QString& port) { m_selectedComPort = port; }
+
+    /// The COM window opened by Tools > COM Setup; set once at start-up.
+    void setComWindow(TfmCom* window) { m_fmCom = window; }
+
+    /// The text of status panel 0, 1 or 2 (panel 2 reads "OffLine" or "OnLine").
+    QString statusPanelText(int panel) const;
+    /// Sets the text of status panel 0, 1 or 2.
+    void setStatusPanelText(int panel, const QString& text);
+    /// The label that shows status panel 0, 1 or 2, or nullptr.
+    QLabel* statusPanel(int panel) const;
+
+    // LUnitControlOwner
+    void SendCommand(const LCmd& cmd, bool append) override;
+    uint8_t UnitAddress() const override { return uint8_t(m_unitAddress); }
+    bool IsUpdating() const override { return m_updating; }
+
+    // LLinkOwner
+    void OnLinkFrame(const std::vector<uint8_t>& frame) override;
+    void OnLinkError(int code, uint8_t detail) override;
+
+    /// Index of the response-graph marker being dragged, -1 when none.
+    int selectedMarker = -1;
+
+    // Menus and their items, named as the handlers expect them.
+    QMenu* File = nullptr;
+    QMenu* View = nullptr;
+    QMenu* Action = nullptr;
+    QMenu* Help = nullptr;
+    QAction* Open = nullptr;
+    QAction* Save = nullptr;
+    QAction* Upload = nullptr;
+    QAction* Download = nullptr;
+    QAction* FactoryDefault = nullptr;
+    QAction* Exit = nullptr;
+    QAction* StatusBar1 = nullptr;
+    QAction* ToolBar1 = nullptr;
+    QAction* LevelDisplay = nullptr;
+    QAction* COMSetup = nullptr;
+    QAction* LockSetup = nullptr;
+    QAction* Language = nullptr;
+    QAction* About1 = nullptr;
+    QAction* Phaser1 = nullptr;
+    QAction* Reverb1 = nullptr;
+
+    // Tool bar.
+    QToolBar* ToolBar = nullptr;
+    QToolButton* bnSave = nullptr;
+    QToolButton* bnOpen = nullptr;
+    QToolButton* bnConnect = nullptr;
+    QToolButton* bnHelp = nullptr;
+
+    // Pages.
+    QTabWidget* pcMenuTab = nullptr;
+    QWidget* tsPreset = nullptr;
+    QWidget* tsMusic = nullptr;
+    QWidget* tsMic = nullptr;
+    QWidget* tsEffect = nullptr;
+    QWidget* tsMain = nullptr;
+    QWidget* tsCenter = nullptr;
+    QWidget* tsSubwoofer = nullptr;
+    QWidget* tsBlock = nullptr;
+
+    // Preset strip.
+    QWidget* ipPanelPreset = nullptr;
+    QGroupBox* gbPreset = nullptr;
+    QLineEdit* edPresetNum = nullptr;
+    QLineEdit* edPreset = nullptr;
+    QPushButton* bStore = nullptr;
+    QPushButton* bRecall = nullptr;
+    QGroupBox* gbMicMusicMute = nullptr;
+    BevelPanel* plInAMute = nullptr;
+
+    // Status bar, debug log, timers.
+    QStatusBar* StatusBar = nullptr;
+    QPlainTextEdit* Memo = nullptr;
+    QPushButton* bnClear = nullptr;
+    QTimer* tmUpload = nullptr;
+    QTimer* tmDisconnect = nullptr;
+    QTimer* tmUnlockDelay = nullptr;
+
+public slots:
+    /// File > Exit: closes the window, which ends the program.
+    void ExitClick();
+    /// Tools > COM Setup: the COM window, modal.
+    void COMSetupClick();
+    /// Hidden Clear button of the debug log.
+    void bnClearClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+
+    void createMenus();
+    void createToolBar();
+    void createPages();
+    QWidget* createPresetStrip();
+    void createStatusBar();
+    void createHiddenLog(QWidget* parent);
+    void createTimers();
+    void placeOnScreen();
+
+    Prompts& m_prompts;
+    ControlLookup m_lookup;
+    std::unique_ptr<LUnitControl> m_model;
+    std::unique_ptr<LCommProc> m_link;
+    TfmCom* m_fmCom = nullptr;
+    QString m_selectedComPort;
+    int m_unitAddress = 0;
+    bool m_updating = false;
+    QLabel* m_statusPanels[3] = {};
+};

@@ -1,0 +1,116 @@
+#include "app/Fmain.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QAction* addItem(QMenu* menu, QObject* owner, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QLatin1String(name));
+    menu->addAction(action);
+    return action;
+}
+
+// Items kept for service use: present and callable, never shown.
+void hideItem(QAction* separator, QAction* item)
+{
+    if (separator)
+        separator->setVisible(false);
+    item->setVisible(false);
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title)
+{
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QToolButton* addToolButton(QToolBar* bar, const char* name, const QString& icon, const QString& tip)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(28, 31);
+    button->setAutoRaise(true);
+    button->setToolTip(tip);
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+void TfmMain::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+
+    File = addMenu(bar, "File", tr("&File"));
+    Open = addItem(File, this, "Open", tr("&Open"));
+    Save = addItem(File, this, "Save", tr("&Save"));
+    File->addSeparator();
+    Upload = addItem(File, this, "Upload", tr("&Upload"));
+    Download = addItem(File, this, "Download", tr("&Download"));
+    File->addSeparator();
+    FactoryDefault = addItem(File, this, "FactoryDefault", tr("Factory Default"));
+    hideItem(nullptr, FactoryDefault);
+    File->addSeparator();
+    Exit = addItem(File, this, "Exit", tr("&Exit"));
+
+    View = addMenu(bar, "View", tr("&View"));
+    StatusBar1 = addItem(View, this, "StatusBar1", tr("&Status Bar"));
+    ToolBar1 = addItem(View, this, "ToolBar1", tr("&Tool Bar"));
+    for (QAction* check : {StatusBar1, ToolBar1}) {
+        check->setCheckable(true);
+        check->setChecked(true);
+    }
+    QAction* beforeLevel = View->addSeparator();
+    LevelDisplay = addItem(View, this, "LevelDisplay", tr("Level Display"));
+    hideItem(beforeLevel, LevelDisplay);
+
+    Action = addMenu(bar, "Action", tr("&Tools"));
+    COMSetup = addItem(Action, this, "COMSetup", tr("&COM Setup"));
+    Action->addSeparator();
+    LockSetup = addItem(Action, this, "LockSetup", tr("Lock Setup"));
+    Action->addSeparator();
+    Language = addItem(Action, this, "Language", tr("Chinese"));
+
+    Help = addMenu(bar, "Help", tr("Help"));
+    About1 = addItem(Help, this, "About1", tr("About"));
+    QAction* beforePhaser = Help->addSeparator();
+    Phaser1 = addItem(Help, this, "Phaser1", tr("Phaser"));
+    hideItem(beforePhaser, Phaser1);
+    QAction* beforeReverb = Help->addSeparator();
+    Reverb1 = addItem(Help, this, "Reverb1", tr("Reverb"));
+    hideItem(beforeReverb, Reverb1);
+
+    connect(Exit, &QAction::triggered, this, &TfmMain::ExitClick);
+    connect(COMSetup, &QAction::triggered, this, &TfmMain::COMSetupClick);
+}
+
+void TfmMain::createToolBar()
+{
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->setFloatable(false);
+    ToolBar->setFixedHeight(35);
+    ToolBar->toggleViewAction()->setVisible(false);
+    bnSave = addToolButton(ToolBar, "bnSave", QStringLiteral(":/icons/save.png"),
+                           tr("Save the preset to a file"));
+    bnOpen = addToolButton(ToolBar, "bnOpen", QStringLiteral(":/icons/open.png"),
+                           tr("Open a preset file"));
+    bnConnect = addToolButton(ToolBar, "bnConnect", QStringLiteral(":/icons/connect.png"),
+                              tr("Connect to the unit or disconnect"));
+    bnHelp = addToolButton(ToolBar, "bnHelp", QStringLiteral(":/icons/help.png"), tr("About"));
+    addToolBar(Qt::TopToolBarArea, ToolBar);
+    // The bar belongs to the window layout: no context menu offers to hide it.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+/// Answers the window's questions without a human and remembers what was asked.
+class FakePrompts : public Prompts
+{
+public:
+    struct Box
+    {
+        QString kind; // "information" or "error"
+        QString title;
+        QString text;
+    };
+
+    void information(QWidget*, const QString& title, const QString& text) override
+    {
+        boxes.push_back({QStringLiteral("information"), title, text});
+    }
+    void error(QWidget*, const QString& title, const QString& text) override
+    {
+        boxes.push_back({QStringLiteral("error"), title, text});
+    }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return nextFiles(); }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return nextFiles();
+    }
+
+    std::vector<Box> boxes;
+    QStringList files; //!< answers of the file dialogs, first first; empty means cancelled
+
+private:
+    QString nextFiles() { return files.isEmpty() ? QString() : files.takeFirst(); }
+};
