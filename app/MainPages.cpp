@@ -1,3 +1,4 @@
+#include "app/MainPages.h"
 #include "app/Fmain.h"
 
 #include <QTabWidget>
@@ -31,4 +32,12 @@ void TfmMain::createPages()
     pcMenuTab->setTabVisible(block, false);
     pcMenuTab->setTabEnabled(block, false);
     tsBlock->setEnabled(false);
+
+    MainPages::buildGainPage(tsPreset);
+    MainPages::buildMusicPage(tsMusic);
+    MainPages::buildMicPage(tsMic);
+    MainPages::buildEffectPage(tsEffect);
+    MainPages::buildMainPage(tsMain);
+    MainPages::buildCenterPage(tsCenter);
+    MainPages::buildSubwooferPage(tsSubwoofer);
 }

@@ -1,0 +1,183 @@
+#include "app/PageBuilder.h"
+
+#include "app/ControlLookup.h"
+#include "controls/Lmytrackbar.h"
+#include "controls/Lupdown.h"
+#include "controls/Mypeq.h"
+#include "model/Scales.h"
+#include "response/Lmyfftdraw.h"
+#include "widgets/InstrumentPanel.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace PageBuilder {
+
+namespace {
+
+constexpr int kSliderWidth = 45;
+constexpr int kGap = 3;
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+InstrumentPanel* titledPanel(QWidget* page, const char* name, const QString& title)
+{
+    auto* panel = new InstrumentPanel(page);
+    panel->setObjectName(QLatin1String(name));
+    panel->setTitle(title);
+    auto* fill = new QVBoxLayout(page);
+    fill->setContentsMargins(2, 2, 2, 2);
+    fill->addWidget(panel);
+    return panel;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* valueBox(QWidget* parent, const char* name, int tag, const QString& text,
+                    const QRect& geometry)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setGeometry(geometry);
+    setTag(box, tag);
+    return box;
+}
+
+LMyTrackBar* slider(QWidget* parent, const char* name, int tag, int min, int max,
+                    const QRect& geometry, bool gate)
+{
+    auto* bar = new LMyTrackBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setRange(min, max);
+    // Integer division toward zero, as a new bar places itself.
+    bar->setValue((min + max) / 2);
+    bar->setTickPosition(QSlider::TicksBothSides);
+    // A tick per arrow step would paint long ranges solid; about twenty ticks stay readable.
+    bar->setTickInterval(qMax(10, (max - min) / 20));
+    bar->setThumbLength(25);
+    bar->setLineLength(10);
+    bar->setThumbColor(gate ? QColor(0, 0, 255) : QColor(192, 192, 192));
+    bar->setGeometry(geometry);
+    setTag(bar, tag);
+    return bar;
+}
+
+LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& spec, const QRect& column,
+                          int extraBelow, int endRoom)
+{
+    if (spec.caption)
+        caption(parent, spec.caption, spec.captionText,
+                QRect(column.x(), column.y(), column.width(), kCaptionHeight));
+    const int barTop = column.y() + kCaptionHeight + kGap + endRoom;
+    const int boxTop = column.bottom() + 1 - extraBelow - kBoxHeight;
+    const QRect barRect(column.x() + (column.width() - kSliderWidth) / 2, barTop, kSliderWidth,
+                        boxTop - kGap - endRoom - barTop);
+    LMyTrackBar* bar = slider(parent, spec.bar, spec.tag, spec.min, spec.max, barRect, spec.gate);
+    const QString text = spec.text ? fromStd(spec.text(bar->value())) : QString();
+    valueBox(parent, spec.box, spec.tag, text,
+             QRect(column.x() + 2, boxTop, column.width() - 4, kBoxHeight));
+    return bar;
+}
+
+LUpDown* limitColumn(QWidget* parent, const char* captionName, const QString& captionText,
+                     const char* upDown, const char* box, int tag, const QRect& column)
+{
+    caption(parent, captionName, captionText,
+            QRect(column.x(), column.y(), column.width(), kCaptionHeight));
+    auto* ud = new LUpDown(parent);
+    ud->setObjectName(QLatin1String(upDown));
+    ud->setRange(-90, 24);
+    ud->setPosition(0);
+    setTag(ud, tag);
+    const int udHeight = 48;
+    const int middle = column.y() + column.height() / 2;
+    ud->setGeometry(column.x() + (column.width() - 24) / 2, middle - udHeight, 24, udHeight);
+    valueBox(parent, box, tag, fromStd(Scales::LimitTextRefreshed(ud->position())),
+             QRect(column.x() + 2, middle + kGap, column.width() - 4, kBoxHeight));
+    return ud;
+}
+
+LMyFFTDraw* graph(QWidget* parent, const char* name, int tag, const QRect& geometry, double xMin,
+                  double xMax)
+{
+    auto* draw = new LMyFFTDraw(parent);
+    draw->setObjectName(QLatin1String(name));
+    setTag(draw, tag);
+    draw->setGeometry(geometry);
+    draw->SetFFTNuimber(LMyFFTDraw::n4096);
+    draw->SetYAutoScale(false);
+    draw->SetXAutoScale(false);
+    draw->SetYMax(18);
+    draw->SetYMin(-18);
+    draw->SetXMax(xMax);
+    draw->SetXMin(xMin);
+    draw->SetNumHorzGrid(5);
+    draw->SetAxisColor(QColor(0, 255, 0));
+    draw->SetGridColor(QColor(0, 128, 0));
+    draw->SetShowXTitle(false);
+    draw->SetShowYTitle(false);
+    draw->SetShowPlotTitle(false);
+    // The design's 8-point sans serif: 11 pixels high at the usual 96 dots per inch.
+    QFont font = draw->font();
+    font.setPixelSize(11);
+    const GraphFont lime{font, QColor(0, 255, 0)};
+    draw->SetPlotTitleFont(lime);
+    draw->SetAxisTitleFont(lime);
+    draw->SetAxisLabelFont(lime);
+    return draw;
+}
+
+TMyPEQ* peq(QWidget* parent, const char* name, int tag, int bands, const QRect& geometry,
+            const QString& caption)
+{
+    auto* editor = new TMyPEQ(parent);
+    editor->setObjectName(QLatin1String(name));
+    setTag(editor, tag);
+    editor->setTitle(caption);
+    editor->setGeometry(geometry);
+    editor->SetChannelNumber(bands);
+    return editor;
+}
+
+QGroupBox* group(QWidget* parent, const char* name, const QString& title, const QRect& geometry)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+PositionText gainText()
+{
+    return [](int position) { return Scales::GainText(Scales::GainCodeOfPosition(position)); };
+}
+
+PositionText negatedText(std::string (*text)(int))
+{
+    return [text](int position) { return text(-position); };
+}
+
+PositionText delayMsText()
+{
+    return [](int position) { return Scales::DelayMsText(-position); };
+}
+
+} // namespace PageBuilder

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+
+class InstrumentPanel;
+class LMyFFTDraw;
+class LMyTrackBar;
+class LUpDown;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TMyPEQ;
+
+/// Builders shared by the channel pages: every control gets its name, its Tag and its
+/// design state here, so the pages only say what goes where.
+namespace PageBuilder {
+
+/// Design text of an edit box for a control position.
+using PositionText = std::function<std::string(int position)>;
+
+/// One slider with its caption above and its read-only value box below.
+struct SliderSpec
+{
+    const char* caption; //!< name of the caption label, or nullptr for none
+    QString captionText; //!< design caption
+    const char* bar;     //!< name of the LMyTrackBar
+    const char* box;     //!< name of the value box
+    int tag;             //!< Tag of the bar and its box
+    int min;             //!< range of the bar
+    int max;
+    PositionText text; //!< design text of the box at the bar's first position
+    bool gate = false; //!< gate sliders have a blue thumb
+};
+
+/// Height of a caption label and of a value box.
+constexpr int kCaptionHeight = 16;
+constexpr int kBoxHeight = 22;
+
+/// The titled panel that fills a page and holds its controls.
+InstrumentPanel* titledPanel(QWidget* page, const char* name, const QString& title);
+
+/// A static caption label.
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                Qt::Alignment alignment = Qt::AlignHCenter);
+
+/// A read-only value box (the user never types into one) with its Tag and design text.
+QLineEdit* valueBox(QWidget* parent, const char* name, int tag, const QString& text,
+                    const QRect& geometry);
+
+/// A vertical LMyTrackBar as the channel pages use it: ticks on both sides, thumb length
+/// 25, ten positions per arrow key, a silver thumb (blue for the gates), at the middle of
+/// its range.
+LMyTrackBar* slider(QWidget* parent, const char* name, int tag, int min, int max,
+                    const QRect& geometry, bool gate = false);
+
+/// Places a slider column in column: caption on top, bar, value box at the bottom.
+/// extraBelow leaves room under the box (for a second box); endRoom leaves room above and
+/// below the bar (for the names of its ends). Returns the bar.
+LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& spec, const QRect& column,
+                          int extraBelow = 0, int endRoom = 0);
+
+/// The limit column: caption, up-down (-90..24, at 0) and value box.
+LUpDown* limitColumn(QWidget* parent, const char* captionName, const QString& captionText,
+                     const char* upDown, const char* box, int tag, const QRect& column);
+
+/// A response graph with the main window's settings: fixed ranges -18..18 dB and
+/// xMin..xMax grid units, five dB grid lines, lime axis and labels, 4096 bins.
+LMyFFTDraw* graph(QWidget* parent, const char* name, int tag, const QRect& geometry,
+                  double xMin = 1100, double xMax = 4096);
+
+/// A PEQ band editor with its band count and caption.
+TMyPEQ* peq(QWidget* parent, const char* name, int tag, int bands, const QRect& geometry,
+            const QString& caption = QStringLiteral("PEQ"));
+
+/// A captioned group box.
+QGroupBox* group(QWidget* parent, const char* name, const QString& title, const QRect& geometry);
+
+/// Position text helpers shared by several pages.
+PositionText gainText();                            //!< channel gain: code 90 - position
+PositionText negatedText(std::string (*text)(int)); //!< effect values: code -position
+PositionText delayMsText();                         //!< output delay in ms: samples -position
+
+} // namespace PageBuilder

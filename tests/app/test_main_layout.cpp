@@ -1,0 +1,113 @@
+#include "FakePrompts.h"
+#include "app/Fmain.h"
+#include "app/RadioGroup.h"
+#include "controls/Mypeq.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The named controls on a page; group boxes that only frame other controls are looked into.
+void collect(QWidget* parent, QList<QWidget*>& out)
+{
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool frame = qobject_cast<QGroupBox*>(child) && !qobject_cast<TMyPEQ*>(child) &&
+                           !qobject_cast<RadioGroup*>(child);
+        if (frame)
+            collect(child, out);
+        else if (!child->objectName().isEmpty())
+            out << child;
+    }
+}
+
+QRect onPage(const QWidget* control, const QWidget* page)
+{
+    return QRect(control->mapTo(page, QPoint(0, 0)), control->size());
+}
+
+// The text a control shows, and the width it has for it.
+bool textFits(const QWidget* control, QString& text)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        text = box->text();
+        return box->fontMetrics().horizontalAdvance(text) <= box->width() - 6;
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        text = label->text();
+        return label->fontMetrics().horizontalAdvance(text) <= label->width();
+    }
+    if (const auto* check = qobject_cast<const QCheckBox*>(control)) {
+        text = check->text();
+        return check->sizeHint().width() <= check->width();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        text = button->text();
+        return button->fontMetrics().horizontalAdvance(text) + 8 <= button->width();
+    }
+    return true;
+}
+
+// Lays out every channel page at the design size: each control inside its page, clear of
+// the others, its text fitting its box. With KDE_SCREENSHOT_DIR set, each page is also
+// saved there as a picture (scripts/screenshots).
+TEST(MainLayout, EveryControlIsInsideItsPageClearOfTheOthersAndLegible)
+{
+    FakePrompts prompts;
+    TfmMain window(prompts);
+    window.show();
+    const QString shots = qEnvironmentVariable("KDE_SCREENSHOT_DIR");
+    for (int i = 0; i < 7; ++i) {
+        window.pcMenuTab->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* page = window.pcMenuTab->widget(i);
+        const std::string pageName = page->objectName().toStdString();
+        QList<QWidget*> controls;
+        collect(page, controls);
+        ASSERT_FALSE(controls.isEmpty()) << pageName;
+        QList<QWidget*> placed;
+        for (QWidget* panel : controls)
+            collect(panel, placed);
+        for (QWidget* c : placed) {
+            const std::string name = c->objectName().toStdString();
+            EXPECT_TRUE(c->isVisibleTo(page)) << name;
+            EXPECT_TRUE(page->rect().contains(onPage(c, page)))
+                << pageName << ": " << name << " lies outside the page";
+            QString text;
+            EXPECT_TRUE(textFits(c, text)) << name << " cuts \"" << text.toStdString() << '"';
+            // The longest delay texts, at the longest delay.
+            auto* box = qobject_cast<QLineEdit*>(c);
+            const QString longest = c->objectName().endsWith(QLatin1String("Delay"))
+                                        ? QStringLiteral("100.000 ms")
+                                        : QStringLiteral("34.400 M");
+            const bool output = c->objectName().startsWith(QLatin1String("edOut"));
+            if (box && output &&
+                (c->objectName().endsWith(QLatin1String("Delay")) ||
+                 c->objectName().endsWith(QLatin1String("Meter")))) {
+                const QString design = box->text();
+                box->setText(longest);
+                EXPECT_TRUE(textFits(box, text))
+                    << name << " cuts \"" << text.toStdString() << "\" "
+                    << box->fontMetrics().horizontalAdvance(text) << " in " << box->width();
+                box->setText(design);
+            }
+        }
+        for (int a = 0; a < placed.size(); ++a)
+            for (int b = a + 1; b < placed.size(); ++b)
+                EXPECT_FALSE(onPage(placed[a], page).intersects(onPage(placed[b], page)))
+                    << placed[a]->objectName().toStdString() << " overlaps "
+                    << placed[b]->objectName().toStdString();
+        if (!shots.isEmpty())
+            window.grab().save(QDir(shots).filePath(
+                QStringLiteral("%1-%2.png").arg(i + 1).arg(page->objectName())));
+    }
+}
+
+} // namespace
