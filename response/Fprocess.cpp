@@ -40,7 +40,9 @@ void AddBlock(double* __restrict total, const double* __restrict slot)
 } // namespace
 
 Plot::Plot(ResponseGraph* graph) : m_graph(graph), m_sections(count)
-{}
+{
+    m_zero.fill(true);
+}
 
 const PlotSection& Plot::section(int slot) const
 {
