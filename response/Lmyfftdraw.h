@@ -115,6 +115,8 @@ public:
     void Redraw();
 
     // --- properties ---------------------------------------------------------------------
+    /// @name Properties, with the defaults of a new graph.
+    ///@{
     bool AutoRedraw() const { return m_autoRedraw; }
     QColor AxisColor() const { return m_axisColor; }
     FloatFormat YLabelFormat() const { return m_yLabelFormat; }
@@ -151,7 +153,13 @@ public:
     TFFTNumber FFTNuimber() const { return m_fftNumber; }
     TSampleRate SampleRate() const { return m_sampleRate; }
     QColor BackgroundColor() const { return m_background; }
+    ///@}
 
+    /// @name Property setters. Each stores the value, then redraws what the value shows in
+    /// (plots, labels, titles, or all after a new layout), at once only while AutoRedraw is
+    /// on; otherwise the change shows at the next paint. Label format, precision and digits
+    /// only show at the next drawing of the labels.
+    ///@{
     virtual void SetAxisColor(const QColor& colour);
     virtual void SetYLabelFormat(FloatFormat format);
     virtual void SetXLabelFormat(FloatFormat format);
@@ -191,6 +199,7 @@ public:
     void SetFFTNuimber(TFFTNumber number);
     void SetSampleRate(TSampleRate rate);
     void SetBackgroundColor(const QColor& colour);
+    ///@}
 
 protected:
     void paintEvent(QPaintEvent* event) override;

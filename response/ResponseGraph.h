@@ -11,12 +11,6 @@ struct Rgb
     uint8_t blue = 0;
 };
 
-/// Equality of colours, for tests and for comparing marker colours.
-inline bool operator==(Rgb a, Rgb b)
-{
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
 /// What a channel's Plot needs from the graph that shows it: a curve and the markers.
 /// LMyFFTDraw implements it; the computation only ever holds this interface, so it keeps to
 /// the standard library and runs with no graph at all.
