@@ -21,7 +21,7 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class BevelPanel;
+class ClickPanel;
 class LCommProc;
 class QGroupBox;
 
@@ -128,7 +128,7 @@ public:
     QPushButton* bStore = nullptr;
     QPushButton* bRecall = nullptr;
     QGroupBox* gbMicMusicMute = nullptr;
-    BevelPanel* plInAMute = nullptr;
+    ClickPanel* plInAMute = nullptr;
 
     // Status bar, debug log, timers.
     QStatusBar* StatusBar = nullptr;

@@ -1,5 +1,5 @@
-#include "app/BevelPanel.h"
 #include "app/Fmain.h"
+#include "controls/ClickPanel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,7 +81,7 @@ QWidget* TfmMain::createPresetStrip()
     gbMicMusicMute->setObjectName(QStringLiteral("gbMicMusicMute"));
     auto* mute = new QHBoxLayout(gbMicMusicMute);
     mute->setContentsMargins(8, 2, 8, 4);
-    plInAMute = new BevelPanel(tr("Mute"), gbMicMusicMute);
+    plInAMute = new ClickPanel(tr("Mute"), gbMicMusicMute);
     plInAMute->setObjectName(QStringLiteral("plInAMute"));
     plInAMute->setFixedSize(72, 24);
     setTag(plInAMute, 0);

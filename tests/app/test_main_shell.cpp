@@ -1,6 +1,6 @@
 #include "FakePrompts.h"
-#include "app/BevelPanel.h"
 #include "app/Fmain.h"
+#include "controls/ClickPanel.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -163,8 +163,8 @@ TEST_F(MainShell, StatusBarPanelsAndThePresetStripStartOffLineOnNormal)
     EXPECT_EQ(window->bRecall->text(), QStringLiteral("Recall"));
     EXPECT_EQ(window->gbPreset->title(), QStringLiteral("Preset"));
     EXPECT_EQ(window->gbMicMusicMute->title(), QStringLiteral(" MIC && MUSIC "));
-    EXPECT_EQ(window->plInAMute->caption(), QStringLiteral("Mute"));
-    EXPECT_EQ(window->plInAMute->innerBevel(), BevelPanel::Bevel::Raised);
+    EXPECT_EQ(window->plInAMute->text(), QStringLiteral("Mute"));
+    EXPECT_FALSE(window->plInAMute->isLowered());
     for (const char* name : {"ipPanelPreset", "lPstNum", "lPstName"})
         EXPECT_NE(window->findControl(QLatin1String(name)), nullptr) << name;
 }
