@@ -28,6 +28,68 @@ FilterKinds KindsOf(bool isHighPass)
     return {SectionKind::kLowPass1, SectionKind::kLowPass2, SectionKind::kLowPass2b};
 }
 
+void SetFilterSection(Plot& plot, int slot, int kind, double frequency, float a, float b)
+{
+    plot.SetSection(slot, 0.0, frequency, 0.0, kind, a, b);
+}
+
+/// Butterworth codes 2..8 into slots s (first-order, if any) and s+1..s+4; returns the last
+/// slot written.
+int SetButterworthSections(Plot& plot, const FilterKinds& kinds, int code, double f, int s)
+{
+    const FilterTables::ButterworthRow& row = FilterTables::Butterworth(code);
+    int last = s;
+    if (row[0] == 1.0f)
+        SetFilterSection(plot, s, kinds.first, f, 1.0f, 0.0f);
+    for (int c = 1; c < 5; ++c) {
+        if (row[c] != 0.0f) {
+            SetFilterSection(plot, s + c, kinds.second, f, row[c], 0.0f);
+            last = s + c;
+        }
+    }
+    return last;
+}
+
+/// Bessel codes 9..16, laid out as the Butterworth ones with (a, b) sections.
+int SetBesselSections(Plot& plot, const FilterKinds& kinds, int code, double f, int s)
+{
+    const FilterTables::BesselRow& row = FilterTables::Bessel(code);
+    int last = s;
+    if (row[0].a != 0.0f)
+        SetFilterSection(plot, s, kinds.first, f, row[0].a, 0.0f);
+    for (int c = 1; c < 5; ++c) {
+        if (row[c].a != 0.0f) {
+            SetFilterSection(plot, s + c, kinds.secondB, f, row[c].a, row[c].b);
+            last = s + c;
+        }
+    }
+    return last;
+}
+
+/// Link/Riley codes 17..20: a Butterworth filter twice, in slots s, s+1 (and s+2, s+3 for
+/// the two higher orders); returns the last slot written.
+int SetLinkRileySections(Plot& plot, const FilterKinds& kinds, int code, double f, int s)
+{
+    using namespace FilterTables;
+    if (code == kLinkRiley12 || code == kLinkRiley24) {
+        const bool firstOrder = code == kLinkRiley12;
+        const int kind = firstOrder ? kinds.first : kinds.second;
+        const float a = firstOrder ? 1.0f : Butterworth(2)[1];
+        SetFilterSection(plot, s, kind, f, a, 0.0f);
+        SetFilterSection(plot, s + 1, kind, f, a, 0.0f);
+        return s + 1;
+    }
+    const bool order3 = code == kLinkRiley36;
+    const int kind1 = order3 ? kinds.first : kinds.second;
+    const float a1 = order3 ? 1.0f : Butterworth(4)[2];
+    const float a2 = order3 ? Butterworth(3)[1] : Butterworth(4)[1];
+    SetFilterSection(plot, s, kind1, f, a1, 0.0f);
+    SetFilterSection(plot, s + 1, kind1, f, a1, 0.0f);
+    SetFilterSection(plot, s + 2, kinds.second, f, a2, 0.0f);
+    SetFilterSection(plot, s + 3, kinds.second, f, a2, 0.0f);
+    return s + 3;
+}
+
 constexpr int kSumBlock = 512; //!< points summed at a time: 4 KiB of total stays in cache
 
 KDE_WIDE_VECTORS
@@ -127,17 +189,19 @@ void Plot::DrawTotal()
                          kTotalPlotNumber, TotalColour(), 0);
 }
 
-void Plot::setFilterSection(int slot, int kind, double frequency, float a, float b)
-{
-    SetSection(slot, 0.0, frequency, 0.0, kind, a, b);
-}
-
 void Plot::moveIntoHandle(int from, int handle)
 {
     // The handle carries the last section, so the cascade is still counted once.
     m_sections[handle] = m_sections[from];
     m_zero[handle] = m_zero[from];
     clearResponse(from);
+}
+
+void Plot::copyIntoHandle(int from, int handle)
+{
+    // Only the parameters: the sections before the handle already hold the whole cascade.
+    m_sections[handle] = m_sections[from];
+    clearResponse(handle);
 }
 
 void Plot::BuildFilterResponse(bool isHighPass, int typeCode, double frequencyHz, int firstSlot)
@@ -148,58 +212,22 @@ void Plot::BuildFilterResponse(bool isHighPass, int typeCode, double frequencyHz
     if (s < 0 || handle >= kTotalSlot - 1 || typeCode < kBypass || typeCode > kMaxCode)
         return;
     for (int slot = s; slot < handle; ++slot)
-        setFilterSection(slot, SectionKind::kFlat, 1000.0, 0.0f, 0.0f);
+        SetFilterSection(*this, slot, SectionKind::kFlat, 1000.0, 0.0f, 0.0f);
 
     const FilterKinds kinds = KindsOf(isHighPass);
     const double f = frequencyHz;
-    if (typeCode == kBypass) {
-        setFilterSection(handle, SectionKind::kFlat, f, 0.0f, 0.0f);
-    } else if (typeCode == kButterworth1) {
-        setFilterSection(handle, kinds.first, f, 1.0f, 0.0f);
-    } else if (typeCode <= kButterworthLast) {
-        const ButterworthRow& row = Butterworth(typeCode);
-        int last = s;
-        if (row[0] == 1.0f)
-            setFilterSection(s, kinds.first, f, 1.0f, 0.0f);
-        for (int c = 1; c < 5; ++c) {
-            if (row[c] != 0.0f) {
-                setFilterSection(s + c, kinds.second, f, row[c], 0.0f);
-                last = s + c;
-            }
-        }
-        moveIntoHandle(last, handle);
-    } else if (typeCode <= kBesselLast) {
-        const BesselRow& row = Bessel(typeCode);
-        int last = s;
-        if (row[0].a != 0.0f)
-            setFilterSection(s, kinds.first, f, row[0].a, 0.0f);
-        for (int c = 1; c < 5; ++c) {
-            if (row[c].a != 0.0f) {
-                setFilterSection(s + c, kinds.secondB, f, row[c].a, row[c].b);
-                last = s + c;
-            }
-        }
-        moveIntoHandle(last, handle);
-    } else if (typeCode <= kLinkRiley24) {
-        const bool firstOrder = typeCode == kLinkRiley12;
-        const int kind = firstOrder ? kinds.first : kinds.second;
-        const float a = firstOrder ? 1.0f : Butterworth(2)[1];
-        setFilterSection(s, kind, f, a, 0.0f);
-        setFilterSection(s + 1, kind, f, a, 0.0f);
-        moveIntoHandle(s + 1, handle);
-    } else {
-        const bool order3 = typeCode == kLinkRiley36;
-        const int kind1 = order3 ? kinds.first : kinds.second;
-        const float a1 = order3 ? 1.0f : Butterworth(4)[2];
-        const float a2 = order3 ? Butterworth(3)[1] : Butterworth(4)[1];
-        setFilterSection(s, kind1, f, a1, 0.0f);
-        setFilterSection(s + 1, kind1, f, a1, 0.0f);
-        setFilterSection(s + 2, kinds.second, f, a2, 0.0f);
-        setFilterSection(s + 3, kinds.second, f, a2, 0.0f);
-        // The handle only carries the parameters; all four sections already sit in s..s+3.
-        m_sections[handle] = m_sections[s + 3];
-        clearResponse(handle);
-    }
+    if (typeCode == kBypass)
+        SetFilterSection(*this, handle, SectionKind::kFlat, f, 0.0f, 0.0f);
+    else if (typeCode == kButterworth1)
+        SetFilterSection(*this, handle, kinds.first, f, 1.0f, 0.0f);
+    else if (typeCode <= kButterworthLast)
+        moveIntoHandle(SetButterworthSections(*this, kinds, typeCode, f, s), handle);
+    else if (typeCode <= kBesselLast)
+        moveIntoHandle(SetBesselSections(*this, kinds, typeCode, f, s), handle);
+    else if (typeCode <= kLinkRiley24)
+        moveIntoHandle(SetLinkRileySections(*this, kinds, typeCode, f, s), handle);
+    else
+        copyIntoHandle(SetLinkRileySections(*this, kinds, typeCode, f, s), handle);
     PlaceMarker(handle, 0.0, kCircle);
 }
 

@@ -78,8 +78,8 @@ public:
 
 private:
     void evaluate(int slot);
-    void setFilterSection(int slot, int kind, double frequency, float a, float b);
     void moveIntoHandle(int from, int handle);
+    void copyIntoHandle(int from, int handle);
     void clearResponse(int slot);
 
     ResponseGraph* m_graph = nullptr;
