@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
 {
     initResources();
     setObjectName(QStringLiteral("fmMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/karaoke-dsp-editor.png")));
     // The pages are laid out for the design's small dialog font.
     QFont small = font();
     small.setPointSize(kDesignPointSize);
