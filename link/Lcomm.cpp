@@ -3,6 +3,7 @@
 #include "link/LinkMailbox.h"
 #include "link/PortIo.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <sys/eventfd.h>
@@ -38,18 +39,23 @@ LComm::~LComm()
 bool LComm::Open(const std::string& path, int baudRate, int byteSize, int parity, int stopBits)
 {
     // A reader thread that ended by itself still holds the port until Close.
-    if (m_open.load() || m_reader.joinable())
+    if (m_open.load() || m_reader.joinable()) {
+        m_lastOpenError = EBUSY;
         return false;
+    }
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         m_fd = PortIo::OpenPort(path, LineSettings{baudRate, byteSize, parity, stopBits});
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            m_lastOpenError = errno != 0 ? errno : EIO;
             return false;
+        }
         m_writePending = false;
     }
     m_stopEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_writeEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_stopEvent < 0 || m_writeEvent < 0) {
+        m_lastOpenError = errno;
         cleanUp();
         return false;
     }
@@ -57,6 +63,7 @@ bool LComm::Open(const std::string& path, int baudRate, int byteSize, int parity
     m_mailbox->open();
     // Raised before the thread starts, so a thread that ends at once cannot be overtaken.
     m_open.store(true);
+    m_lastOpenError = 0;
     try {
         std::promise<void> ended;
         m_readerEnded = ended.get_future();
@@ -65,7 +72,8 @@ bool LComm::Open(const std::string& path, int baudRate, int byteSize, int parity
             m_open.store(false);
             ended.set_value();
         });
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& e) {
+        m_lastOpenError = e.code().value();
         m_open.store(false);
         m_mailbox->close();
         cleanUp();

@@ -64,6 +64,9 @@ public:
 
     /// True from a successful Open until Close or until the reader thread ends by itself.
     bool IsOpen() const { return m_open.load(); }
+    /// Why the last Open failed, as an errno value (ENOENT, EACCES, EWOULDBLOCK when another
+    /// program holds the port...); 0 after a successful Open.
+    int LastOpenError() const { return m_lastOpenError; }
     /// The current reply wait time in milliseconds.
     int ReplyWaitTime() const { return m_replyWait.load(); }
     /// The current retry limit.
@@ -98,6 +101,7 @@ private:
     std::array<uint8_t, kWriteBufferSize> m_writeBuffer{}; //!< Protected by m_lock.
     uint32_t m_writeLength = 0;                            //!< Protected by m_lock.
     bool m_writePending = false; //!< Protected by m_lock; set by Send until the write starts.
+    int m_lastOpenError = 0;
     std::atomic<int> m_replyWait{kDefaultReplyWait};
     std::atomic<int> m_retryLimit{kDefaultRetryLimit};
 };

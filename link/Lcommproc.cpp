@@ -14,8 +14,9 @@ LCommProc::~LCommProc()
 
 bool LCommProc::Open(const std::string& path, int baudRate, int byteSize, int parity, int stopBits)
 {
+    // Refused by the base without touching the port, which also records why.
     if (IsOpen())
-        return false;
+        return LComm::Open(path, baudRate, byteSize, parity, stopBits);
     m_pollTimer = std::make_unique<QTimer>();
     m_pollTimer->setInterval(m_pollInterval);
     QObject::connect(m_pollTimer.get(), &QTimer::timeout, [this] { PollTick(); });

@@ -85,7 +85,13 @@ bool Configure(int fd, const LineSettings& settings)
     if (tcsetattr(fd, TCSANOW, &wanted) != 0)
         return false;
     termios readBack{};
-    return tcgetattr(fd, &readBack) == 0 && SameLine(wanted, readBack);
+    if (tcgetattr(fd, &readBack) != 0)
+        return false;
+    if (!SameLine(wanted, readBack)) {
+        errno = EINVAL; // the driver ignored a setting the link depends on
+        return false;
+    }
+    return true;
 }
 
 // The exclusive flag belongs to the terminal, not to this descriptor: clear it only when

@@ -25,7 +25,7 @@ std::optional<speed_t> SpeedOfRate(int baudRate);
 /// Opens the device non-blocking and exclusively, sets a raw line with the given settings,
 /// no flow control, modem lines ignored and left up on close, checks that the driver took
 /// the settings and purges both directions. Returns the descriptor, or -1 with the
-/// descriptor already closed.
+/// descriptor already closed and errno saying why (EWOULDBLOCK: another link holds it).
 int OpenPort(const std::string& path, const LineSettings& settings);
 
 /// Drops whatever is still queued in either direction, gives up exclusive use and closes.
