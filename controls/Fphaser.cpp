@@ -12,7 +12,7 @@
 
 namespace {
 
-const SliderRowSpec kRows[] = {
+const SliderRowDef kRows[] = {
     {"Delay: ", "tbDelay", "edDelay", 0, 0, 1023, 2, 481, "  10004.80", "us"},
     {"Fequency : ", "tbFrequency", "edFrequency", 1, 40, 10000, 20, 466, "    750.05", "ms"},
     {"Depth", "tbDepth", "edDepth", 2, 0, 500, 2, 250, "     25.00", "%"},

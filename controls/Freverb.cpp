@@ -10,7 +10,7 @@
 
 namespace {
 
-const SliderRowSpec kRows[] = {
+const SliderRowDef kRows[] = {
     {"Early Ap: ", "tbEarlyAp", "edEarlyAp", 0, 0, 1000, 2, 668, "   66.8", "%"},
     {"Tank Ap : ", "tbTankAp", "edTankAp", 1, 40, 1000, 20, 680, "   68.0", "%"},
     {"Tank Ff", "tbTankFf", "edTankFf", 2, 0, 1000, 2, 563, "   56.3", "%"},

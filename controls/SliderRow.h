@@ -6,7 +6,7 @@ class QWidget;
 
 /// What one row of a service window shows: a caption, a horizontal track bar with its
 /// range and start, an edit box for its value and a unit label.
-struct SliderRowSpec
+struct SliderRowDef
 {
     const char* caption;
     const char* barName;
@@ -29,4 +29,4 @@ struct SliderRow
 
 /// Builds a row at that top edge, the bar already at its start and the edit showing the
 /// start text; no change signal has fired yet.
-SliderRow CreateSliderRow(QWidget* parent, const SliderRowSpec& spec, int top);
+SliderRow CreateSliderRow(QWidget* parent, const SliderRowDef& def, int top);
