@@ -1,9 +1,11 @@
 #include "link/PortIo.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace PortIo {
@@ -146,8 +148,28 @@ void ClosePort(int fd)
 {
     if (fd < 0)
         return;
-    tcflush(fd, TCIOFLUSH);
+    // The last frame before a close is usually the release of the unit: give the line
+    // the time a short frame needs at 9600 baud instead of discarding it with the purge.
+    // Bounded, because a stopped line (flow control, a pty nobody reads) never drains.
+    // A pty counts nothing as queued once written, so an output purge there would throw
+    // away what the other side has not read yet; only input is purged unconditionally.
+    DrainOutput(fd, kCloseDrainMs);
+    tcflush(fd, TCIFLUSH);
     CloseQuietly(fd, true);
+}
+
+void DrainOutput(int fd, int limitMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    int queued = 0;
+    while (ioctl(fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            // Only a stuck line gets here; purging keeps close() from waiting on it.
+            tcflush(fd, TCOFLUSH);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 } // namespace PortIo

@@ -28,7 +28,11 @@ std::optional<speed_t> SpeedOfRate(int baudRate);
 /// descriptor already closed and errno saying why (EWOULDBLOCK: another link holds it).
 int OpenPort(const std::string& path, const LineSettings& settings);
 
-/// Drops whatever is still queued in either direction, gives up exclusive use and closes.
+/// Lets queued output leave (bounded), drops unread input, gives up exclusive use, closes.
 void ClosePort(int fd);
+/// How long a close waits for queued output to leave the port.
+constexpr int kCloseDrainMs = 150;
+/// Waits up to limitMs for the output queue to empty, then discards what is left.
+void DrainOutput(int fd, int limitMs);
 
 } // namespace PortIo

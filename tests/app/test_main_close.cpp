@@ -63,9 +63,7 @@ private:
     std::string m_path;
 };
 
-// Disabled while the link's Close purges the port right after the reader thread writes:
-// the purge discards a RELEASE the line has not carried yet (here about one run in five).
-TEST(MainClose, DISABLED_ClosingOnLineReleasesTheUnitThenDropsTheLink)
+TEST(MainClose, ClosingOnLineReleasesTheUnitThenDropsTheLink)
 {
     PtyUnit unit;
     ASSERT_FALSE(unit.path().empty());
