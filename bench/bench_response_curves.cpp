@@ -81,6 +81,8 @@ BENCHMARK(BM_FilterRebuild18)
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
