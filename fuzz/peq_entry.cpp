@@ -1,0 +1,7 @@
+#include "fuzz/FuzzPeqEntry.h"
+#include "fuzz/FuzzTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return FuzzTarget::Run(FuzzPeqEntry(data, size));
+}

@@ -1,0 +1,7 @@
+#include "fuzz/FuzzPeqEntry.h"
+#include "fuzz/FuzzReplay.h"
+
+TEST(FuzzRegressions, PeqEntry)
+{
+    FuzzReplay::replay("peq_entry", FuzzPeqEntry);
+}
