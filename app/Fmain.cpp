@@ -58,6 +58,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
 
     createStatusBar();
     createTimers();
+    initSession();
     placeOnScreen();
     FormCreate();
 }
@@ -106,16 +107,6 @@ LCommProc& TfmMain::replaceLink()
         m_link->Close();
     m_link = std::make_unique<LCommProc>(this);
     return *m_link;
-}
-
-void TfmMain::OnLinkFrame(const std::vector<uint8_t>&)
-{
-    // Received frames are dispatched by the device session.
-}
-
-void TfmMain::OnLinkError(int, uint8_t)
-{
-    // Link errors are handled by the device session.
 }
 
 void TfmMain::ExitClick()

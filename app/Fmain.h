@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ControlLookup.h"
+#include "app/Session.h"
 #include "link/LinkOwner.h"
 #include "model/Lunitcontrol.h"
 
@@ -77,6 +78,46 @@ public:
     // LLinkOwner
     void OnLinkFrame(const std::vector<uint8_t>& frame) override;
     void OnLinkError(int code, uint8_t detail) override;
+
+    // ---- Device session (Session.cpp, Handshake.cpp, Dispatch.cpp, Refresh.cpp) ----
+    /// Connect button: connects while off-line, otherwise goes off-line.
+    void bnConnectClick();
+    /// Opens the selected port with a fresh link and starts looking for the unit.
+    void Connect();
+    /// Goes off-line: releases the unit and closes the link; nothing without a link.
+    void Disconnect();
+    /// True while status panel 2 reads "OnLine".
+    bool isOnLine() const;
+    /// Sets the link's reply wait time; nothing without a link.
+    void setReplyWaitTime(int milliseconds);
+    /// The scan, the active preset number, the pending operation with its follow-ups, the
+    /// reply handlers and the reply wait times.
+    DeviceSession& session() { return m_session; }
+    /// Sets the controls from the model without sending.
+    void RefreshFromModel();
+    /// A PRESET DATA reply: takes the chunk, then asks for the next or, after the last,
+    /// refreshes the window.
+    void OnPresetData(uint8_t source, const std::vector<uint8_t>& payload);
+
+private:
+    void initSession();
+    void attachSessionReplies();
+    void attachFollowUps();
+    void appendLog(const QString& line);
+    void showOnLine(bool onLine);
+    void reportPortError(const QString& port, int error);
+    void tmDisconnectTimer();
+    void OnIdType(uint8_t source, const std::vector<uint8_t>& payload);
+    void OnVersion(uint8_t source, const std::vector<uint8_t>& payload);
+    void OnLockParam(uint8_t source, const std::vector<uint8_t>& payload);
+    void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
+    void OnPresetNumber(uint8_t source, const std::vector<uint8_t>& payload);
+    void OnPresetName(uint8_t source, const std::vector<uint8_t>& payload);
+
+    DeviceSession m_session;
+
+public:
+    // ---- end of device session ----
 
     /// Index of the response-graph marker being dragged, -1 when none.
     int selectedMarker = -1;

@@ -1,0 +1,171 @@
+// Connecting, the unit scan, link errors and going off-line.
+#include "app/Fmain.h"
+#include "app/Prompts.h"
+#include "app/SessionTexts.h"
+#include "link/Commands.h"
+#include "link/Lcomm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString kOnLine = QStringLiteral("OnLine");
+const QString kOffLine = QStringLiteral("OffLine");
+
+void RestoreProgramFolder()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+} // namespace
+
+void TfmMain::initSession()
+{
+    m_session.notice = statusPanelText(0);
+    Memo->setMaximumBlockCount(DeviceSession::kDebugLogLines);
+    StatusBar->setAutoFillBackground(true);
+    showOnLine(false);
+    connect(bnConnect, &QToolButton::clicked, this, &TfmMain::bnConnectClick);
+    connect(tmDisconnect, &QTimer::timeout, this, &TfmMain::tmDisconnectTimer);
+    attachSessionReplies();
+    attachFollowUps();
+}
+
+void TfmMain::bnConnectClick()
+{
+    if (isOnLine()) {
+        Disconnect();
+        return;
+    }
+    m_unitAddress = 1;
+    m_session.scanLimit = 1;
+    Connect();
+}
+
+void TfmMain::Connect()
+{
+    LCommProc& link = replaceLink();
+    // A fresh session: nothing from the last one may fire on it. A pending store would
+    // otherwise overwrite a user preset at the first acknowledged parameter change, and
+    // the off-line timer of a rejected unit would drop this connection.
+    tmDisconnect->stop();
+    m_session.pending.set(PENDING_NONE);
+    m_session.scanning = false;
+    showOnLine(false);
+    setStatusPanelText(0, m_session.notice);
+
+    const QString port = selectedComPort();
+    link.SetPollInterval(m_session.times.pollInterval);
+    if (!link.Open(port.toStdString(), 9600, 8, 0, 0)) {
+        reportPortError(port, link.LastOpenError());
+        return;
+    }
+    m_session.unitsFound = 0;
+    link.SetTimeout(m_session.times.scanWait);
+    link.SetRetryLimit(0);
+    m_session.scanning = true;
+    SendCommand(CM_MCS_CMD(UnitAddress(), ID_TYPE), true);
+}
+
+void TfmMain::reportPortError(const QString& port, int error)
+{
+    // The reason stays in view after the box is closed, until the next connect or
+    // disconnect; the closed link stays as well.
+    setStatusPanelText(0, PortOpenFailure(port, error));
+    prompts().information(this, QApplication::applicationName(),
+                          QStringLiteral("COM Port Error!!"));
+}
+
+void TfmMain::Disconnect()
+{
+    if (!m_link)
+        return;
+    SendCommand(CM_MCS_CMD(ALL_UNITS, RELEASE), true);
+    RestoreProgramFolder();
+    m_link->Close();
+    m_link.reset();
+    m_session.scanning = false;
+    showOnLine(false);
+    setStatusPanelText(0, m_session.notice);
+    // A bulk transfer may have disabled the window.
+    setEnabled(true);
+}
+
+bool TfmMain::isOnLine() const
+{
+    return statusPanelText(2) == kOnLine;
+}
+
+void TfmMain::setReplyWaitTime(int milliseconds)
+{
+    if (m_link)
+        m_link->SetTimeout(milliseconds);
+}
+
+void TfmMain::showOnLine(bool onLine)
+{
+    QPalette palette = StatusBar->palette();
+    palette.setColor(QPalette::Window,
+                     onLine ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::Button));
+    StatusBar->setPalette(palette);
+    setStatusPanelText(2, onLine ? kOnLine : kOffLine);
+}
+
+void TfmMain::OnIdType(uint8_t source, const std::vector<uint8_t>&)
+{
+    if (source == 0) {
+        setEnabled(true);
+        return;
+    }
+    // Only the scan asks who is there; a late or repeated answer must not start a second
+    // handshake beside the one under way.
+    if (!m_session.scanning || !m_link)
+        return;
+    m_link->SetTimeout(m_session.times.scanWait);
+    m_link->SetPollAddress(source);
+    m_unitAddress = source;
+    ++m_session.unitsFound;
+    if (source < m_session.scanLimit) {
+        SendCommand(CM_MCS_CMD(uint8_t(source + 1), ID_TYPE), true);
+        return;
+    }
+    m_session.scanning = false;
+    // The link writes the queued VERSION as soon as this handler returns. Moving it on
+    // from in here as well would mark the line idle while VERSION is still unanswered.
+    SendCommand(CM_MCS_CMD(UnitAddress(), VERSION), true);
+    m_link->SetPollSuspended(false);
+    m_link->SetRetryLimit(2);
+    m_link->SetTimeout(m_session.times.replyWait);
+}
+
+void TfmMain::OnLinkError(int code, uint8_t detail)
+{
+    if (code == LINK_NO_REPLY && m_session.scanning && m_link) {
+        if (detail < m_session.scanLimit) {
+            SendCommand(CM_MCS_CMD(uint8_t(detail + 1), ID_TYPE), true);
+            // The unanswered frame still holds the line; this writes the next one.
+            m_link->SendNext();
+        } else if (m_session.unitsFound == 0) {
+            m_link->Close();
+            m_link.reset();
+            m_session.scanning = false;
+            prompts().information(this, QApplication::applicationName(),
+                                  QStringLiteral("Unit not found!!"));
+        }
+    }
+    if (m_link && isOnLine())
+        Disconnect();
+}
+
+void TfmMain::tmDisconnectTimer()
+{
+    tmDisconnect->stop();
+    if (m_link)
+        Disconnect();
+}

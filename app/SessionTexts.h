@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+/// What a VERSION reply says about the unit on the line.
+enum class UnitVerdict
+{
+    Accepted,
+    TypeMismatch,    ///< another kind of unit, or a text too short to tell
+    VersionMismatch, ///< the right kind of unit with firmware the editor does not know
+};
+
+/// Judges a VERSION reply, one character per byte: the first 12 characters name the type,
+/// the first 17 the version; characters after them are not looked at.
+UnitVerdict CheckUnitVersion(const std::vector<uint8_t>& payload);
+
+/// The message box text for a rejected unit; empty for an accepted one.
+QString UnitVerdictMessage(UnitVerdict verdict);
+
+/// Why a port could not be opened, for the status bar: the device path and, for the
+/// common failures, what the user can do about it. error is an errno value.
+QString PortOpenFailure(const QString& port, int error);
