@@ -1,0 +1,86 @@
+#include "E2eSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+void ScriptedPrompts::information(QWidget*, const QString&, const QString& text)
+{
+    boxes.push_back(text);
+    if (onBox)
+        onBox(text);
+}
+
+void ScriptedPrompts::error(QWidget*, const QString&, const QString& text)
+{
+    boxes.push_back(text);
+    if (onBox)
+        onBox(text);
+}
+
+bool WaitUntil(const std::function<bool()>& pred, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    // The tick only makes the loop look at pred again when nothing else happens.
+    QTimer tick;
+    tick.start(2);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+SessionTimes ShortTimes(int pollInterval)
+{
+    SessionTimes times;
+    times.scanWait = 20;
+    times.replyWait = 20;
+    times.recallWait = 20;
+    times.pollInterval = pollInterval;
+    return times;
+}
+
+QStringList LogLines(const TfmMain& window)
+{
+    const QString text = window.Memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+SessionTest::SessionTest() : window(std::make_unique<TfmMain>(prompts))
+{}
+
+UnitOnPty& SessionTest::addUnit(UnitSettings settings)
+{
+    units.emplace_back(std::move(settings));
+    return units.back();
+}
+
+void SessionTest::connectTo(UnitOnPty& unit)
+{
+    chunksBeforeConnect = logCount(QStringLiteral("PRESET DATA"));
+    window->setSelectedComPort(unit.path());
+    window->bnConnect->click();
+}
+
+int SessionTest::logCount(const QString& word) const
+{
+    return int(LogLines(*window).count(word));
+}
+
+bool SessionTest::waitForChainEnd(int timeoutMs)
+{
+    return WaitUntil(
+        [&] { return logCount(QStringLiteral("PRESET DATA")) >= chunksBeforeConnect + 5; },
+        timeoutMs);
+}
+
+void SessionTest::connectAndLoad(UnitOnPty& unit)
+{
+    connectTo(unit);
+    ASSERT_TRUE(waitForChainEnd()) << LogLines(*window).join(QLatin1Char(',')).toStdString();
+    ASSERT_EQ(panel2(), QStringLiteral("OnLine"));
+}

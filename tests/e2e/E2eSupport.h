@@ -1,0 +1,70 @@
+#pragma once
+
+#include "UnitOnPty.h"
+#include "app/Fmain.h"
+#include "app/Prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <list>
+#include <memory>
+#include <vector>
+
+/// Answers the editor's message boxes at once and remembers them; a test may look at the
+/// editor while a box is up through onBox.
+class ScriptedPrompts : public Prompts
+{
+public:
+    void information(QWidget*, const QString&, const QString& text) override;
+    void error(QWidget*, const QString&, const QString& text) override;
+    QString openFileName(QWidget*, const QString&, const QString&) override { return nextFile(); }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return nextFile();
+    }
+
+    std::vector<QString> boxes;
+    QStringList files; ///< answers of the file dialogs, first first; none: cancelled
+    /// Runs while a box is shown, with its text.
+    std::function<void(const QString&)> onBox;
+
+private:
+    QString nextFile() { return files.isEmpty() ? QString() : files.takeFirst(); }
+};
+
+/// Runs the event loop until pred holds or timeoutMs passes; returns whether it held.
+bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+
+/// Reply wait times short enough for the silence cases; the poll is held off unless a
+/// test wants it.
+SessionTimes ShortTimes(int pollInterval = 60000);
+
+/// The lines of the hidden debug log.
+QStringList LogLines(const TfmMain& window);
+
+/// The editor's main window with its session, and simulated units on pseudo-terminals.
+class SessionTest : public ::testing::Test
+{
+protected:
+    SessionTest();
+
+    /// A new unit on its own pseudo-terminal; it lives as long as the test.
+    UnitOnPty& addUnit(UnitSettings settings = UnitSettings());
+    /// Picks the unit's port and clicks the connect button.
+    void connectTo(UnitOnPty& unit);
+    /// How many lines of the debug log read word.
+    int logCount(const QString& word) const;
+    /// Waits until the fifth PRESET DATA reply since the last connectTo has been handled.
+    bool waitForChainEnd(int timeoutMs = 5000);
+    /// Connects and waits for the whole start-up chain.
+    void connectAndLoad(UnitOnPty& unit);
+    /// The editor's status panel 2.
+    QString panel2() const { return window->statusPanelText(2); }
+
+    ScriptedPrompts prompts;
+    int chunksBeforeConnect = 0; ///< PRESET DATA lines of the log before the last connectTo
+    std::list<UnitOnPty> units;  // before the window: the window goes first
+    std::unique_ptr<TfmMain> window;
+};
