@@ -59,6 +59,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     createStatusBar();
     createTimers();
     initSession();
+    createAuxiliaries();
     placeOnScreen();
     FormCreate();
 }
@@ -82,6 +83,7 @@ void TfmMain::FormCreate()
     // from sending.
     m_updating = false;
     // The captions of the current language are applied last, over the design texts.
+    applyStartCaptions();
 }
 
 void TfmMain::placeOnScreen()

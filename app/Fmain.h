@@ -25,6 +25,11 @@ class QToolButton;
 class ClickPanel;
 class LCommProc;
 class QGroupBox;
+class FlowLabel;
+class QColor;
+class TfmLevel;
+class TfmPhaser;
+class TfmReverb;
 
 /// The editor's main window: menus, tool bar, one page per channel, the preset strip and
 /// the status bar. It lives for the whole run and owns the parameter model; the model
@@ -118,6 +123,54 @@ private:
 
 public:
     // ---- end of device session ----
+
+    // ---- Level, reverb, phaser and About windows, view options, caption language and
+    //      the Block page (AuxWindows.cpp, ViewOptions.cpp, Language.cpp, SignalFlow*.cpp) ----
+    TfmLevel* fmLevel = nullptr;   //!< Level Display, modeless
+    TfmReverb* fmReverb = nullptr; //!< Reverb Setting, modeless
+    TfmPhaser* fmPhaser = nullptr; //!< Phaser Setting, modeless
+
+    /// View > Level Display: shows the level meters.
+    void LevelDisplayClick();
+    /// Help > Reverb: shows the Reverb Setting window.
+    void Reverb1Click();
+    /// Help > Phaser: shows the Phaser Setting window.
+    void Phaser1Click();
+    /// Help > About: the About window, modal.
+    void About1Click();
+    /// The tool bar's help button: the About window, modal.
+    void bnHelpClick();
+    /// Tools > Language: switches every caption to the language the entry names.
+    void LanguageClick();
+    /// View > Status Bar: hides or shows the status bar, the window changing height with it.
+    void StatusBar1Click();
+    /// View > Tool Bar: hides or shows the tool bar; the pages and the preset strip move
+    /// with it and the window changes height by the bar's.
+    void ToolBar1Click();
+    /// A channel page was shown: its tab is drawn highlighted.
+    void tsPresetShow(QWidget* page);
+    /// A channel page was hidden: its tab is drawn normally.
+    void tsPresetHide(QWidget* page);
+    /// Whether the tab of page is drawn highlighted.
+    bool isTabHighlighted(const QWidget* page) const;
+    /// A block label of the Block page: selects its channel, the channel label on lime.
+    void ilbMicMuteClick(FlowLabel* sender);
+    /// A channel label of the Block page: selects its channel, the label on grey.
+    void ilbMicClick(FlowLabel* sender);
+    /// The channel selected on the Block page, 0..6 (MIC at start).
+    int blockChannel() const { return m_blockChannel; }
+
+private:
+    void createAuxiliaries();
+    void attachViewOptions();
+    void createSignalFlow();
+    void applyStartCaptions();
+    void selectBlockChannel(int channel, const QColor& fill);
+
+    int m_blockChannel = 0;
+
+public:
+    // ---- end of auxiliary windows ----
 
     /// Index of the response-graph marker being dragged, -1 when none.
     int selectedMarker = -1;

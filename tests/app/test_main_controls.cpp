@@ -235,10 +235,10 @@ TEST_F(MainControls, ChoicesKeysAndTitledPanels)
     }
 
     const std::tuple<const char*, const char*, const char*> panels[] = {
-        {"tsPreset", "ipPanelGain", "Gain"},      {"tsMusic", "ipPanelInB", "Music"},
-        {"tsMic", "ipPanelInA", "Mic"},           {"tsEffect", "ipPanelEffect", "Echo & Reverb"},
-        {"tsMain", "ipPanelOut1", "L/R"},         {"tsCenter", "ipPanelOut2", "Center"},
-        {"tsSubwoofer", "ipPanelOut3", "Subwoof"}};
+        {"tsPreset", "ipPanelGain", "Gain"},     {"tsMusic", "ipPanelInB", "Music"},
+        {"tsMic", "ipPanelInA", "Mic"},          {"tsEffect", "ipPanelEffect", "Effect"},
+        {"tsMain", "ipPanelOut1", "L/R"},        {"tsCenter", "ipPanelOut2", "Center"},
+        {"tsSubwoofer", "ipPanelOut3", "Woofer"}};
     for (const auto& [page, name, title] : panels) {
         auto* panel = find<InstrumentPanel>(name);
         ASSERT_NE(panel, nullptr) << name;

@@ -53,7 +53,7 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     for (const QAction* a : bar->actions())
         titles << a->menu()->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(titles.join(QLatin1Char(',')),
-              QStringLiteral("File=&File,View=&View,Action=&Tools,Help=Help"));
+              QStringLiteral("File=&File,View=&View,Action=&Tools,Help=&Help"));
 
     EXPECT_EQ(describe(window->File).join(QLatin1Char(',')),
               QStringLiteral("Open,Save,-,Upload,Download,-,FactoryDefault!,-,Exit"));
@@ -64,20 +64,21 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     EXPECT_EQ(describe(window->Help).join(QLatin1Char(',')),
               QStringLiteral("About1,-!,Phaser1!,-!,Reverb1!"));
 
+    // The captions of the English text table, applied at creation, with access keys.
     const std::pair<const char*, const char*> captions[] = {
         {"Open", "&Open"},
         {"Save", "&Save"},
         {"Upload", "&Upload"},
         {"Download", "&Download"},
-        {"FactoryDefault", "Factory Default"},
+        {"FactoryDefault", "&Factory Default"},
         {"Exit", "&Exit"},
         {"StatusBar1", "&Status Bar"},
         {"ToolBar1", "&Tool Bar"},
-        {"LevelDisplay", "Level Display"},
+        {"LevelDisplay", "&Level Display"},
         {"COMSetup", "&COM Setup"},
-        {"LockSetup", "Lock Setup"},
-        {"Language", "Chinese"},
-        {"About1", "About"},
+        {"LockSetup", "&Operation Lock"},
+        {"Language", "C&hinese"},
+        {"About1", "&About"},
         {"Phaser1", "Phaser"},
         {"Reverb1", "Reverb"},
     };
@@ -127,9 +128,9 @@ TEST_F(MainShell, PagesInOrderWithTheBlockPageCarriedButNeverOffered)
     const QTabWidget* tabs = window->pcMenuTab;
     ASSERT_EQ(tabs->count(), 8);
     const std::pair<const char*, const char*> pages[] = {
-        {"tsPreset", "Gain"},         {"tsMusic", "Music"}, {"tsMic", "MIC"},
-        {"tsEffect", "Effect"},       {"tsMain", "L/R"},    {"tsCenter", "Center"},
-        {"tsSubwoofer", "Subwoofer"}, {"tsBlock", "Block"},
+        {"tsPreset", "Gain"},      {"tsMusic", "Music"}, {"tsMic", "Mic"},
+        {"tsEffect", "Effect"},    {"tsMain", "L/R"},    {"tsCenter", "Center"},
+        {"tsSubwoofer", "Woofer"}, {"tsBlock", "Block"},
     };
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(tabs->widget(i)->objectName(), QLatin1String(pages[i].first));
@@ -162,7 +163,7 @@ TEST_F(MainShell, StatusBarPanelsAndThePresetStripStartOffLineOnNormal)
     EXPECT_EQ(window->bStore->text(), QStringLiteral("Store"));
     EXPECT_EQ(window->bRecall->text(), QStringLiteral("Recall"));
     EXPECT_EQ(window->gbPreset->title(), QStringLiteral("Preset"));
-    EXPECT_EQ(window->gbMicMusicMute->title(), QStringLiteral(" MIC && MUSIC "));
+    EXPECT_EQ(window->gbMicMusicMute->title(), QStringLiteral("Mic&&Music"));
     EXPECT_EQ(window->plInAMute->text(), QStringLiteral("Mute"));
     EXPECT_FALSE(window->plInAMute->isLowered());
     for (const char* name : {"ipPanelPreset", "lPstNum", "lPstName"})

@@ -1,0 +1,61 @@
+// The windows the main window opens from its menus and tool bar besides the preset, lock
+// and COM windows: Level Display, Reverb and Phaser Setting, About; and the replies that
+// feed the level meters.
+#include "app/Fabout.h"
+#include "app/Fmain.h"
+#include "controls/Flevel.h"
+#include "controls/Fphaser.h"
+#include "controls/Freverb.h"
+#include "link/Commands.h"
+
+#include <QAction>
+#include <QToolButton>
+
+void TfmMain::createAuxiliaries()
+{
+    createSignalFlow();
+    fmLevel = new TfmLevel(*this, this);
+    fmReverb = new TfmReverb(*this, this);
+    fmPhaser = new TfmPhaser(*this, this);
+    // The dispatcher drops a reply too short for nine readings before it gets here.
+    session().replies.attach(
+        REPLY_LEVEL_SHOW,
+        [this](uint8_t, const std::vector<uint8_t>& payload) { fmLevel->ShowLevels(payload); });
+
+    connect(LevelDisplay, &QAction::triggered, this, &TfmMain::LevelDisplayClick);
+    connect(Reverb1, &QAction::triggered, this, &TfmMain::Reverb1Click);
+    connect(Phaser1, &QAction::triggered, this, &TfmMain::Phaser1Click);
+    connect(About1, &QAction::triggered, this, &TfmMain::About1Click);
+    connect(bnHelp, &QToolButton::clicked, this, &TfmMain::bnHelpClick);
+    connect(Language, &QAction::triggered, this, &TfmMain::LanguageClick);
+    attachViewOptions();
+}
+
+void TfmMain::LevelDisplayClick()
+{
+    fmLevel->show();
+    fmLevel->raise();
+}
+
+void TfmMain::Reverb1Click()
+{
+    fmReverb->show();
+    fmReverb->raise();
+}
+
+void TfmMain::Phaser1Click()
+{
+    fmPhaser->show();
+    fmPhaser->raise();
+}
+
+void TfmMain::About1Click()
+{
+    TfmAbout about(this);
+    about.exec();
+}
+
+void TfmMain::bnHelpClick()
+{
+    About1Click();
+}

@@ -1,0 +1,104 @@
+// View > Status Bar and View > Tool Bar, and the highlighted tab of the shown page.
+#include "app/Fmain.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kStatusBarHeight = 30;
+
+// Passes the show and hide events of the channel pages to the window's page handlers.
+class PageVisibilityWatch : public QObject
+{
+public:
+    explicit PageVisibilityWatch(TfmMain* window) : QObject(window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_window->tsPresetShow(static_cast<QWidget*>(watched));
+        else if (event->type() == QEvent::Hide)
+            m_window->tsPresetHide(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    TfmMain* m_window;
+};
+
+} // namespace
+
+void TfmMain::attachViewOptions()
+{
+    // A checkable entry flips its own tick before it reports the choice; the handlers
+    // decide from the tick as it was when the user chose, so put it back first.
+    connect(StatusBar1, &QAction::triggered, this, [this](bool checked) {
+        StatusBar1->setChecked(!checked);
+        StatusBar1Click();
+    });
+    connect(ToolBar1, &QAction::triggered, this, [this](bool checked) {
+        ToolBar1->setChecked(!checked);
+        ToolBar1Click();
+    });
+    auto* watch = new PageVisibilityWatch(this);
+    for (QWidget* page : {tsPreset, tsMusic, tsMic, tsEffect, tsMain, tsCenter, tsSubwoofer})
+        page->installEventFilter(watch);
+}
+
+void TfmMain::StatusBar1Click()
+{
+    const int height = StatusBar->height();
+    if (StatusBar1->isChecked()) {
+        StatusBar->hide();
+        StatusBar1->setChecked(false);
+        resize(width(), this->height() - height);
+    } else {
+        resize(width(), this->height() + height);
+        StatusBar->setFixedHeight(kStatusBarHeight);
+        StatusBar->show();
+        StatusBar1->setChecked(true);
+    }
+}
+
+void TfmMain::ToolBar1Click()
+{
+    // The window's layout moves the pages and the preset strip with the bar, so the
+    // window only changes its height by the bar's.
+    const int height = ToolBar->height();
+    if (ToolBar1->isChecked()) {
+        ToolBar->hide();
+        ToolBar1->setChecked(false);
+        resize(width(), this->height() - height);
+        StatusBar->setFixedHeight(kStatusBarHeight);
+    } else {
+        resize(width(), this->height() + height);
+        StatusBar->setFixedHeight(kStatusBarHeight);
+        ToolBar->show();
+        ToolBar1->setChecked(true);
+    }
+}
+
+void TfmMain::tsPresetShow(QWidget* page)
+{
+    const int index = pcMenuTab->indexOf(page);
+    if (index >= 0)
+        pcMenuTab->tabBar()->setTabTextColor(index, palette().color(QPalette::Highlight));
+}
+
+void TfmMain::tsPresetHide(QWidget* page)
+{
+    const int index = pcMenuTab->indexOf(page);
+    if (index >= 0)
+        pcMenuTab->tabBar()->setTabTextColor(index, QColor());
+}
+
+bool TfmMain::isTabHighlighted(const QWidget* page) const
+{
+    const int index = pcMenuTab->indexOf(const_cast<QWidget*>(page));
+    return index >= 0 && pcMenuTab->tabBar()->tabTextColor(index).isValid();
+}
