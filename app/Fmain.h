@@ -240,6 +240,10 @@ public slots:
     /// Hidden Clear button of the debug log.
     void bnClearClick();
 
+signals:
+    /// The session went off-line and its link is gone; work that waited on the unit stops.
+    void offLine();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -13,6 +13,12 @@ void QtPrompts::error(QWidget* parent, const QString& title, const QString& text
     QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
+bool QtPrompts::confirm(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::information(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
+}
+
 QString QtPrompts::openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);

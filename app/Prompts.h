@@ -17,6 +17,9 @@ public:
     /// An error box with one OK button, for a failure that ends the program.
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
 
+    /// An information box with OK and Cancel; true only when the user chose OK.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+
     /// A file-open dialog; returns the chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption,
                                  const QString& filter) = 0;
@@ -33,6 +36,7 @@ class QtPrompts : public Prompts
 public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
                          const QString& defaultSuffix) override;

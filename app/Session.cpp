@@ -95,6 +95,7 @@ void TfmMain::Disconnect()
     setStatusPanelText(0, m_session.notice);
     // A bulk transfer may have disabled the window.
     setEnabled(true);
+    emit offLine();
 }
 
 bool TfmMain::isOnLine() const

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/Fcomoption.h"
 #include "app/Fmain.h"
+#include "app/MainPresets.h"
 #include "app/Prompts.h"
 #include "link/Serialports.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
         // main window owns the others, so closing it destroys them all.
         TfmMain fmMain(prompts);
         fmMain.setComWindow(new TfmCom(fmMain, PresentSerialPorts()));
+        // The progress, Preset Name, lock and preset list windows.
+        PresetsOf(fmMain);
         fmMain.show();
         return app.exec();
     } catch (const std::exception& e) {

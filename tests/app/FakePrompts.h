@@ -12,7 +12,7 @@ class FakePrompts : public Prompts
 public:
     struct Box
     {
-        QString kind; // "information" or "error"
+        QString kind; // "information", "error" or "confirm"
         QString title;
         QString text;
     };
@@ -25,6 +25,11 @@ public:
     {
         boxes.push_back({QStringLiteral("error"), title, text});
     }
+    bool confirm(QWidget*, const QString& title, const QString& text) override
+    {
+        boxes.push_back({QStringLiteral("confirm"), title, text});
+        return confirmAnswer;
+    }
     QString openFileName(QWidget*, const QString&, const QString&) override { return nextFiles(); }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {
@@ -32,6 +37,7 @@ public:
     }
 
     std::vector<Box> boxes;
+    bool confirmAnswer = true; //!< what every OK/Cancel box answers
     QStringList files; //!< answers of the file dialogs, first first; empty means cancelled
 
 private:

@@ -1,0 +1,123 @@
+#include "app/Fstorename.h"
+
+#include "app/Frecallpreset.h"
+#include "app/Fstorepreset.h"
+#include "app/PresetNames.h"
+#include "app/PresetOps.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+TfmStoreName::TfmStoreName(PresetHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_host(host)
+{
+    setObjectName(QStringLiteral("fmStoreName"));
+    setWindowTitle(QStringLiteral("Preset Name"));
+
+    lblPresetName = new QLabel(QStringLiteral("Preset Name"), this);
+    lblPresetName->setObjectName(QStringLiteral("lblPresetName"));
+    lTitle = new QLabel(QStringLiteral("F00 : "), this);
+    lTitle->setObjectName(QStringLiteral("lTitle"));
+    edName = new QLineEdit(QStringLiteral("Default"), this);
+    edName->setObjectName(QStringLiteral("edName"));
+    edName->setMaxLength(PresetNames::kNameLength);
+    // Names are plain ASCII on the unit; no input method composes other characters.
+    edName->setAttribute(Qt::WA_InputMethodEnabled, false);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    bnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    bnCancel->setObjectName(QStringLiteral("bnCancel"));
+    // Enter is the edit's own key; a default button would act on it a second time.
+    for (QPushButton* button : {btnOK, bnCancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblPresetName, 0, 0, 1, 2);
+    grid->addWidget(lTitle, 1, 0);
+    grid->addWidget(edName, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnOK);
+    buttons->addWidget(bnCancel);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    setFixedSize(240, sizeHint().height());
+
+    connect(btnOK, &QPushButton::clicked, this, &TfmStoreName::btnOKClick);
+    connect(bnCancel, &QPushButton::clicked, this, &TfmStoreName::bnCancelClick);
+    connect(edName, &QLineEdit::returnPressed, this, &TfmStoreName::edNameKeyDown);
+}
+
+void TfmStoreName::setListWindows(TfmRecallPreset* recall, TfmStorePreset* store)
+{
+    m_recall = recall;
+    m_store = store;
+}
+
+void TfmStoreName::present(QWidget* owner, const QString& name, int slot, Mode mode,
+                           const QString& title)
+{
+    // A child of the modal list window stays usable while that window blocks the rest.
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
+    edName->setText(PresetNames::Trimmed(name));
+    m_slot = slot;
+    m_mode = mode;
+    lTitle->setText(title);
+    if (!isVisible() && QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+}
+
+void TfmStoreName::FormActivate()
+{
+    if (m_mode == Mode::Store) {
+        edName->setEnabled(true);
+        edName->setFocus();
+        edName->selectAll();
+    } else {
+        edName->setEnabled(false);
+    }
+}
+
+void TfmStoreName::edNameKeyDown()
+{
+    btnOKClick();
+}
+
+void TfmStoreName::btnOKClick()
+{
+    const QString name = PresetNames::FromTyped(edName->text());
+    if (m_mode == Mode::Store) {
+        StorePresetNamed(m_host, m_slot, name);
+        if (m_recall)
+            m_recall->SetRowName(m_slot + PresetNames::kFirstUser, name);
+        if (m_store) {
+            m_store->SetRowName(m_slot, name);
+            m_store->close();
+        }
+    } else {
+        RecallPreset(m_host, m_slot);
+        if (m_recall)
+            m_recall->close();
+    }
+    close();
+}
+
+void TfmStoreName::bnCancelClick()
+{
+    close();
+}

@@ -1,0 +1,222 @@
+#include "app/MainPresets.h"
+
+#include "app/Flockpassword.h"
+#include "app/Flocksetup.h"
+#include "app/Fmain.h"
+#include "app/Frecallpreset.h"
+#include "app/Fstorename.h"
+#include "app/Fstorepreset.h"
+#include "app/PresetFilesUi.h"
+#include "app/PresetNames.h"
+#include "app/PresetOps.h"
+#include "app/Transfers.h"
+#include "controls/Fprogress.h"
+#include "link/Commands.h"
+#include "link/Lcomm.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
+{
+    setObjectName(QStringLiteral("mainPresets"));
+    // In the order the program creates its windows; all are reused for the whole run.
+    fmProcess = new TfmProcess(&main);
+    fmStoreName = new TfmStoreName(*this, &main);
+    fmLockSetup = new TfmLockSetup(*this, &main);
+    fmLockPassWord = new TfmLockPassWord(*this, &main);
+    fmRecallPreset = new TfmRecallPreset(*fmStoreName, &main);
+    fmStorePreset = new TfmStorePreset(*fmStoreName, &main);
+    fmStoreName->setListWindows(fmRecallPreset, fmStorePreset);
+    transfers =
+        new Transfers(*this, *fmProcess, *main.tmUpload, fmRecallPreset, fmStorePreset, this);
+
+    connect(main.bStore, &QPushButton::clicked, this, &MainPresets::bStoreClick);
+    connect(main.bRecall, &QPushButton::clicked, this, &MainPresets::bRecallClick);
+    connect(main.Open, &QAction::triggered, this, &MainPresets::OpenClick);
+    connect(main.bnOpen, &QToolButton::clicked, this, &MainPresets::OpenClick);
+    connect(main.Save, &QAction::triggered, this, &MainPresets::SaveClick);
+    connect(main.bnSave, &QToolButton::clicked, this, &MainPresets::SaveClick);
+    connect(main.Upload, &QAction::triggered, this, &MainPresets::UploadClick);
+    connect(main.Download, &QAction::triggered, this, &MainPresets::DownloadClick);
+    connect(main.FactoryDefault, &QAction::triggered, this, &MainPresets::FactoryDefaultClick);
+    connect(main.LockSetup, &QAction::triggered, this, &MainPresets::LockSetupClick);
+    connect(main.tmUnlockDelay, &QTimer::timeout, this, &MainPresets::tmUnlockDelayTimer);
+    connect(&main, &TfmMain::offLine, transfers, &Transfers::Abandon);
+    attachToSession();
+}
+
+MainPresets& PresetsOf(TfmMain& main)
+{
+    if (auto* presets = main.findChild<MainPresets*>(QString(), Qt::FindDirectChildrenOnly))
+        return *presets;
+    return *new MainPresets(main);
+}
+
+void MainPresets::attachToSession()
+{
+    DeviceSession& session = m_main.session();
+    auto handler = [this](void (MainPresets::*member)(uint8_t, const std::vector<uint8_t>&)) {
+        return [this, member](uint8_t source, const std::vector<uint8_t>& payload) {
+            (this->*member)(source, payload);
+        };
+    };
+    session.replies.attach(REPLY_SAVE_FLAG, handler(&MainPresets::OnSaveFlag));
+    session.replies.attach(REPLY_PRESET_NAME, handler(&MainPresets::OnPresetName));
+    session.replies.attach(REPLY_PASSWORD, handler(&MainPresets::OnPassword));
+    session.replies.attach(REPLY_ROM_DATA,
+                           [this](uint8_t source, const std::vector<uint8_t>& payload) {
+                               transfers->OnRomData(source, payload);
+                           });
+    session.replies.attach(REPLY_DOWNLOAD_PRESET,
+                           [this](uint8_t source, const std::vector<uint8_t>& payload) {
+                               transfers->OnDownloadPreset(source, payload);
+                           });
+    session.pending.attach(PENDING_DOWNLOAD_STEP, [this] { transfers->SendNextStoredPreset(); });
+}
+
+void MainPresets::OnSaveFlag(uint8_t, const std::vector<uint8_t>&)
+{
+    // The names are read again next; until then no list shows a name the unit may have
+    // dropped.
+    fmRecallPreset->resetNames();
+    fmStorePreset->resetNames();
+}
+
+void MainPresets::OnPresetName(uint8_t, const std::vector<uint8_t>& payload)
+{
+    const int index = payload[0];
+    if (index >= PresetNames::kPresetCount)
+        return;
+    const QString name = PresetNames::FromReply(payload);
+    fmRecallPreset->SetRowName(index + PresetNames::kFirstUser, name);
+    fmStorePreset->SetRowName(index, name);
+}
+
+void MainPresets::OnPassword(uint8_t, const std::vector<uint8_t>& payload)
+{
+    if (payload[0] == 0)
+        fmLockPassWord->setCheckResult(payload[1]);
+}
+
+void MainPresets::bStoreClick()
+{
+    fmStorePreset->showModalWith(QStringLiteral("Store Preset"));
+}
+
+void MainPresets::bRecallClick()
+{
+    fmRecallPreset->showModalWith(QStringLiteral("Recall Preset"));
+}
+
+void MainPresets::OpenClick()
+{
+    OpenPresetFile(*this);
+}
+
+void MainPresets::SaveClick()
+{
+    SavePresetFile(*this);
+}
+
+void MainPresets::UploadClick()
+{
+    transfers->UploadAll();
+}
+
+void MainPresets::DownloadClick()
+{
+    transfers->DownloadAll();
+}
+
+void MainPresets::FactoryDefaultClick()
+{
+    FactoryDefault(*this);
+}
+
+void MainPresets::LockSetupClick()
+{
+    fmLockSetup->show();
+}
+
+void MainPresets::tmUnlockDelayTimer()
+{
+    m_main.tmUnlockDelay->stop();
+    if (pendingOperation() == PENDING_AWAITING_UNLOCK)
+        fmLockPassWord->show();
+}
+
+void MainPresets::SendCommand(const LCmd& cmd, bool append)
+{
+    m_main.SendCommand(cmd, append);
+}
+
+uint8_t MainPresets::UnitAddress() const
+{
+    return m_main.UnitAddress();
+}
+
+bool MainPresets::hasLink() const
+{
+    return m_main.link() != nullptr && m_main.link()->IsOpen();
+}
+
+void MainPresets::setReplyWait(ReplyWait wait)
+{
+    const SessionTimes& times = m_main.session().times;
+    m_main.setReplyWaitTime(wait == ReplyWait::Recall ? times.recallWait : times.replyWait);
+}
+
+int MainPresets::pendingOperation() const
+{
+    return m_main.session().pending.current();
+}
+
+void MainPresets::setPendingOperation(int operation)
+{
+    m_main.session().pending.set(operation);
+}
+
+int MainPresets::currentPresetNumber() const
+{
+    return m_main.session().currentPresetNumber;
+}
+
+void MainPresets::setCurrentPresetNumber(int number)
+{
+    m_main.session().currentPresetNumber = number;
+}
+
+LUnitControl& MainPresets::model()
+{
+    return m_main.model();
+}
+
+Prompts& MainPresets::prompts()
+{
+    return m_main.prompts();
+}
+
+QWidget* MainPresets::mainWindow()
+{
+    return &m_main;
+}
+
+void MainPresets::showActivePreset(const QString& number, const QString& name)
+{
+    m_main.edPresetNum->setText(number);
+    m_main.edPreset->setText(name);
+}
+
+void MainPresets::refreshFromModel()
+{
+    m_main.RefreshFromModel();
+}
+
+void MainPresets::disconnectUnit()
+{
+    m_main.Disconnect();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/PresetHost.h"
+
+#include <QObject>
+#include <cstdint>
+#include <vector>
+
+class TfmLockPassWord;
+class TfmLockSetup;
+class TfmMain;
+class TfmProcess;
+class TfmRecallPreset;
+class TfmStoreName;
+class TfmStorePreset;
+class Transfers;
+
+/// The main window's preset side: the preset, lock and progress windows, the menu and
+/// button handlers that open them, the reply handlers and acknowledgement follow-ups they
+/// need from the session, and the bulk transfers. It lives as long as the main window and
+/// gives those windows the main window in the narrow form they use.
+class MainPresets : public QObject, public PresetHost
+{
+    Q_OBJECT
+public:
+    /// Creates the windows, connects the main window's menu items, buttons and unlock
+    /// delay timer, and attaches to its session.
+    explicit MainPresets(TfmMain& main);
+
+    // PresetHost
+    void SendCommand(const LCmd& cmd, bool append) override;
+    uint8_t UnitAddress() const override;
+    bool hasLink() const override;
+    void setReplyWait(ReplyWait wait) override;
+    int pendingOperation() const override;
+    void setPendingOperation(int operation) override;
+    int currentPresetNumber() const override;
+    void setCurrentPresetNumber(int number) override;
+    LUnitControl& model() override;
+    Prompts& prompts() override;
+    QWidget* mainWindow() override;
+    void showActivePreset(const QString& number, const QString& name) override;
+    void refreshFromModel() override;
+    void disconnectUnit() override;
+
+    TfmStoreName* fmStoreName = nullptr;
+    TfmLockSetup* fmLockSetup = nullptr;
+    TfmLockPassWord* fmLockPassWord = nullptr;
+    TfmRecallPreset* fmRecallPreset = nullptr;
+    TfmStorePreset* fmStorePreset = nullptr;
+    TfmProcess* fmProcess = nullptr;
+    Transfers* transfers = nullptr;
+
+public slots:
+    /// Store button: the Store Preset window, modal.
+    void bStoreClick();
+    /// Recall button: the Recall Preset window, modal.
+    void bRecallClick();
+    /// File > Open and the open button: a preset file into the unit.
+    void OpenClick();
+    /// File > Save and the save button: the shown preset into a file.
+    void SaveClick();
+    /// File > Upload.
+    void UploadClick();
+    /// File > Download.
+    void DownloadClick();
+    /// File > Factory Default (hidden).
+    void FactoryDefaultClick();
+    /// Tools > Lock Setup: the Lock Setup window, modal.
+    void LockSetupClick();
+    /// The unlock delay timer: the UnLock window, when the unit still waits for it.
+    void tmUnlockDelayTimer();
+
+private:
+    void attachToSession();
+    void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
+    void OnPresetName(uint8_t source, const std::vector<uint8_t>& payload);
+    void OnPassword(uint8_t source, const std::vector<uint8_t>& payload);
+
+    TfmMain& m_main;
+};
+
+/// The preset side of main, created on first use and owned by main.
+MainPresets& PresetsOf(TfmMain& main);

@@ -1,0 +1,73 @@
+#include "app/PresetFilesUi.h"
+
+#include "app/PresetHost.h"
+#include "app/PresetOps.h"
+#include "app/Prompts.h"
+#include "model/Lunitcontrol.h"
+#include "model/Presetfiles.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kPresetFilter = QStringLiteral("*.prs");
+const QString kUnitFilter = QStringLiteral("*.unt");
+
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Shows the message of a failed file operation; returns whether it succeeded.
+bool report(PresetHost& host, PresetFiles::Result result)
+{
+    const char* text = PresetFiles::MessageText(result);
+    if (*text)
+        host.prompts().information(host.mainWindow(), QString(), QString::fromLatin1(text));
+    return result == PresetFiles::Result::Ok;
+}
+
+} // namespace
+
+void OpenPresetFile(PresetHost& host)
+{
+    const QString path =
+        host.prompts().openFileName(host.mainWindow(), QStringLiteral("Open"), kPresetFilter);
+    if (path.isEmpty())
+        return;
+    PresetFileImage image{};
+    if (!report(host, PresetFiles::ReadPresetFile(localPath(path), image)))
+        return;
+    host.model().ApplyPresetFileImage(image);
+    host.refreshFromModel();
+}
+
+void SavePresetFile(PresetHost& host)
+{
+    const PresetFileImage image = host.model().PackPresetFileImage();
+    const QString path = host.prompts().saveFileName(host.mainWindow(), QStringLiteral("Save As"),
+                                                     kPresetFilter, QStringLiteral("prs"));
+    if (!path.isEmpty())
+        report(host, PresetFiles::WritePresetFile(localPath(path), image));
+    MakeProgramFolderCurrent();
+}
+
+bool WriteUnitFile(PresetHost& host)
+{
+    const QString path = host.prompts().saveFileName(host.mainWindow(), QStringLiteral("Save As"),
+                                                     kUnitFilter, QStringLiteral("unt"));
+    if (path.isEmpty())
+        return false;
+    return report(host, host.model().WriteUnitFile(localPath(path)));
+}
+
+bool ReadUnitFile(PresetHost& host, PresetBank& bank)
+{
+    if (!host.hasLink())
+        return report(host, PresetFiles::Result::NotConnected);
+    const QString path =
+        host.prompts().openFileName(host.mainWindow(), QStringLiteral("Open"), kUnitFilter);
+    if (path.isEmpty())
+        return false;
+    return report(host, PresetFiles::ReadUnitFile(localPath(path), bank));
+}

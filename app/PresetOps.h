@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class PresetHost;
+
+/// The preset operations of the main window on the unit. Each sets the pending operation
+/// first, so the ACK it causes runs the right follow-up.
+
+/// Makes preset number 0..19 the unit's active preset; the ACK's follow-up reads it back.
+void RecallPreset(PresetHost& host, int presetNumber);
+/// Names the unit's active settings and stores them as user preset 0..15; name is the
+/// seven-character name as the unit will keep it. Off-line nothing changes.
+void StorePresetNamed(PresetHost& host, int userIndex, const QString& name);
+/// Asks, then resets the unit to its factory presets; the ACK's follow-up reloads the
+/// saved flags, names and active preset.
+void FactoryDefault(PresetHost& host);
+/// Makes the program's own folder the current folder again, after file dialogs and
+/// transfers that may have moved it.
+void MakeProgramFolderCurrent();

@@ -1,0 +1,226 @@
+#include "PresetTestHost.h"
+#include "app/Frecallpreset.h"
+#include "app/Fstorename.h"
+#include "app/Fstorepreset.h"
+#include "app/PresetNames.h"
+#include "app/PresetOps.h"
+#include "link/Commands.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string bytesOf(const LCmd& cmd, std::size_t from, std::size_t count)
+{
+    return std::string(cmd.data.begin() + long(from), cmd.data.begin() + long(from + count));
+}
+
+// The three windows as the main window creates them, around a host that records commands.
+struct PresetWindows : ::testing::Test
+{
+    // Owned by the host's window, as the main window owns them: the name window moves
+    // between the list windows while they are shown.
+    PresetTestHost host;
+    TfmStoreName& name = *new TfmStoreName(host, &host.window);
+    TfmRecallPreset& recall = *new TfmRecallPreset(name, &host.window);
+    TfmStorePreset& store = *new TfmStorePreset(name, &host.window);
+
+    PresetWindows() { name.setListWindows(&recall, &store); }
+
+    // Clicks a row (1-based) of a shown list window, as the user does.
+    void choose(PresetListWindow& list, const QString& label, int row)
+    {
+        list.showModalWith(label);
+        QTableWidget* table = list.vledPresetName;
+        const QRect cell = table->visualItemRect(table->item(row - 1, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+};
+
+} // namespace
+
+TEST(PresetNames, RowsAndNamesKeepTheirFixedWidths)
+{
+    EXPECT_EQ(PresetNames::RowText(0, QStringLiteral("NORMAL")),
+              QStringLiteral("     F01=  NORMAL "));
+    EXPECT_EQ(PresetNames::RowText(3, QStringLiteral("THEATER")),
+              QStringLiteral("     F04=  THEATER"));
+    EXPECT_EQ(PresetNames::RowText(19, QStringLiteral("LONGERNAME")),
+              QStringLiteral("     U16=  LONGERN"));
+    EXPECT_EQ(PresetNames::Label(4), QStringLiteral("U01"));
+
+    struct Case
+    {
+        QString typed;
+        QString stored;
+    };
+    const Case typed[] = {
+        {QStringLiteral("AB"), QStringLiteral("AB     ")},
+        {QStringLiteral(""), QStringLiteral("       ")},
+        {QStringLiteral("Ünï€ x"), QStringLiteral("?n?? x ")},
+        {QString::fromUtf8("a\xF0\x9F\x8E\xA4"
+                           "b\tc"),
+         QStringLiteral("a?b?c  ")},
+        {QStringLiteral("EIGHTCHR"), QStringLiteral("EIGHTCH")},
+    };
+    for (const Case& c : typed)
+        EXPECT_EQ(PresetNames::FromTyped(c.typed), c.stored) << c.typed.toStdString();
+
+    EXPECT_EQ(PresetNames::FromReply({2, 0x56, 0x4F, 0x43, 0, 0, 0, 0}), QStringLiteral("VOC    "));
+    EXPECT_EQ(PresetNames::FromReply({2, 0x41, 0x07, 0xE4}), QStringLiteral("A??    "));
+    EXPECT_EQ(PresetNames::Trimmed(QStringLiteral("AB \r  ")), QStringLiteral("AB"));
+}
+
+TEST_F(PresetWindows, ListsStartWithTheFactoryAndDefaultNames)
+{
+    ASSERT_EQ(recall.rowCount(), 20);
+    ASSERT_EQ(store.rowCount(), 16);
+    EXPECT_EQ(recall.rowText(1), QStringLiteral("     F02=  EASY   "));
+    EXPECT_EQ(recall.rowText(4), QStringLiteral("     U01=  Default"));
+    EXPECT_EQ(store.rowText(15), QStringLiteral("     U16=  Default"));
+    EXPECT_EQ(recall.vledPresetName->item(1, 0)->text(), QStringLiteral("     F02"));
+    EXPECT_EQ(recall.vledPresetName->item(1, 1)->text(), QStringLiteral("  EASY   "));
+
+    recall.SetRowName(0, QStringLiteral("X"));  // factory rows never change
+    recall.SetRowName(20, QStringLiteral("X")); // neither do rows that do not exist
+    recall.SetRowName(6, QStringLiteral("VOC"));
+    EXPECT_EQ(recall.rowText(0), QStringLiteral("     F01=  NORMAL "));
+    EXPECT_EQ(recall.rowText(6), QStringLiteral("     U03=  VOC    "));
+    recall.resetNames();
+    EXPECT_EQ(recall.rowText(6), QStringLiteral("     U03=  Default"));
+    EXPECT_EQ(recall.rowText(2), QStringLiteral("     F03=  EXPERT "));
+}
+
+TEST_F(PresetWindows, RecallingARowSendsItsPresetNumber)
+{
+    struct Case
+    {
+        int row;
+        int number;
+        QString title;
+        QString name;
+    };
+    const Case cases[] = {{2, 1, QStringLiteral("F02 : "), QStringLiteral("EASY")},
+                          {5, 4, QStringLiteral("U01 : "), QStringLiteral("Default")}};
+    for (const Case& c : cases) {
+        host.sent.clear();
+        choose(recall, QStringLiteral("Recall Preset"), c.row);
+        ASSERT_TRUE(name.isVisible()) << c.row;
+        EXPECT_EQ(name.lTitle->text(), c.title);
+        EXPECT_EQ(name.edName->text(), c.name);
+        EXPECT_FALSE(name.edName->isEnabled());
+        QTest::mouseClick(name.btnOK, Qt::LeftButton);
+
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_EQ(host.sent[0].cmd.code, RECALL_PRESET);
+        EXPECT_EQ(host.sent[0].cmd.data, std::vector<uint8_t>{uint8_t(c.number)});
+        EXPECT_TRUE(host.sent[0].append);
+        EXPECT_EQ(host.pending, PENDING_RECALL);
+        EXPECT_EQ(host.presetNumber, c.number);
+        EXPECT_EQ(host.replyWait, 3000);
+        EXPECT_FALSE(name.isVisible());
+        EXPECT_FALSE(recall.isVisible());
+    }
+}
+
+TEST_F(PresetWindows, StoringU03AsABNamesAndStoresIt)
+{
+    choose(store, QStringLiteral("Store Preset"), 3);
+    ASSERT_TRUE(name.isVisible());
+    EXPECT_EQ(name.lTitle->text(), QStringLiteral("U03 : "));
+    EXPECT_TRUE(name.edName->isEnabled());
+    EXPECT_EQ(name.edName->selectedText(), QStringLiteral("Default"));
+    QTest::keyClicks(name.edName, QStringLiteral("AB"));
+    QTest::keyClick(name.edName, Qt::Key_Return); // Enter is OK
+
+    ASSERT_EQ(host.sent.size(), 1u); // once, though the dialog also sees the key
+    const LCmd& cmd = host.sent[0].cmd;
+    EXPECT_EQ(cmd.code, CM_MCS_PRESETNAME::kCode);
+    ASSERT_EQ(cmd.data.size(), 14u);
+    EXPECT_EQ(bytesOf(cmd, 0, 7), "AB     ");
+    EXPECT_TRUE(host.sent[0].append);
+    EXPECT_EQ(host.pending, PENDING_STORE);
+    EXPECT_EQ(host.presetNumber, 6);
+    EXPECT_TRUE(host.model().IsSaved(2));
+    EXPECT_EQ(host.model().name(), "AB     ");
+    EXPECT_EQ(host.stripNumber, QStringLiteral("U03"));
+    EXPECT_EQ(host.stripName, QStringLiteral("AB"));
+    EXPECT_EQ(store.rowText(2), QStringLiteral("     U03=  AB     "));
+    EXPECT_EQ(recall.rowText(6), QStringLiteral("     U03=  AB     "));
+    EXPECT_FALSE(store.isVisible());
+    EXPECT_FALSE(name.isVisible());
+}
+
+TEST_F(PresetWindows, StoringOffLineOnlyRenamesTheRows)
+{
+    host.online = false;
+    choose(store, QStringLiteral("Store Preset"), 1);
+    name.edName->setText(QStringLiteral("SOLO"));
+    QTest::mouseClick(name.btnOK, Qt::LeftButton);
+
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_EQ(host.pending, PENDING_STORE);
+    EXPECT_FALSE(host.model().IsSaved(0));
+    EXPECT_EQ(host.model().name(), "NORMAL ");
+    EXPECT_EQ(host.stripNumber, QStringLiteral("F01"));
+    EXPECT_EQ(store.rowName(0), QStringLiteral("SOLO   "));
+    EXPECT_EQ(recall.rowName(4), QStringLiteral("SOLO   "));
+}
+
+TEST_F(PresetWindows, ANameOutsidePrintableAsciiIsStoredWithReplacements)
+{
+    choose(store, QStringLiteral("Store Preset"), 16);
+    name.edName->setText(QStringLiteral("Ünï€"));
+    QTest::mouseClick(name.btnOK, Qt::LeftButton);
+
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(bytesOf(host.sent[0].cmd, 0, 7), "?n??   ");
+    EXPECT_EQ(host.model().name(), "?n??   ");
+    EXPECT_EQ(store.rowName(15), QStringLiteral("?n??   "));
+}
+
+TEST_F(PresetWindows, CancelInTheNameWindowKeepsTheListOpen)
+{
+    choose(recall, QStringLiteral("Recall Preset"), 3);
+    ASSERT_TRUE(name.isVisible());
+    QTest::mouseClick(name.bnCancel, Qt::LeftButton);
+    EXPECT_FALSE(name.isVisible());
+    EXPECT_TRUE(recall.isVisible());
+    EXPECT_TRUE(host.sent.empty());
+
+    // Another choice from the same list still works.
+    choose(recall, QStringLiteral("Recall Preset"), 4);
+    EXPECT_EQ(name.lTitle->text(), QStringLiteral("F04 : "));
+    QTest::mouseClick(recall.bnCancel, Qt::LeftButton);
+    EXPECT_FALSE(recall.isVisible());
+    EXPECT_TRUE(host.sent.empty());
+}
+
+TEST_F(PresetWindows, FactoryDefaultAsksFirst)
+{
+    host.online = false;
+    FactoryDefault(host);
+    ASSERT_EQ(host.fakePrompts.boxes.size(), 1u);
+    EXPECT_EQ(host.fakePrompts.boxes[0].text, QStringLiteral("You Must Connect First !!"));
+
+    host.online = true;
+    host.fakePrompts.confirmAnswer = false;
+    FactoryDefault(host);
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_EQ(host.pending, PENDING_NONE);
+
+    host.fakePrompts.confirmAnswer = true;
+    FactoryDefault(host);
+    ASSERT_EQ(host.fakePrompts.boxes.size(), 3u);
+    EXPECT_EQ(host.fakePrompts.boxes[2].kind, QStringLiteral("confirm"));
+    EXPECT_EQ(host.fakePrompts.boxes[2].text,
+              QStringLiteral("Are you Sure to Reset Unit to Factory Default?"));
+    ASSERT_EQ(host.codes(), std::vector<int>{FACTORY_DEFAULT});
+    EXPECT_TRUE(host.sent[0].append);
+    EXPECT_EQ(host.pending, PENDING_FACTORY_DEFAULT);
+}
