@@ -19,6 +19,11 @@ class ScriptedPrompts : public Prompts
 public:
     void information(QWidget*, const QString&, const QString& text) override;
     void error(QWidget*, const QString&, const QString& text) override;
+    bool confirm(QWidget*, const QString&, const QString& text) override
+    {
+        boxes.push_back(text);
+        return confirmAnswer;
+    }
     QString openFileName(QWidget*, const QString&, const QString&) override { return nextFile(); }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {
@@ -26,7 +31,8 @@ public:
     }
 
     std::vector<QString> boxes;
-    QStringList files; ///< answers of the file dialogs, first first; none: cancelled
+    bool confirmAnswer = true; ///< what every OK/Cancel box answers
+    QStringList files;         ///< answers of the file dialogs, first first; none: cancelled
     /// Runs while a box is shown, with its text.
     std::function<void(const QString&)> onBox;
 

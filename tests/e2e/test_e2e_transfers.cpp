@@ -1,0 +1,254 @@
+// Bulk upload of the unit's saved presets into a unit file and bulk download of a unit file
+// into the unit, between the editor and a simulated unit.
+#include "PresetE2e.h"
+
+#include "app/Transfers.h"
+#include "controls/Fprogress.h"
+#include "model/PresetImage.h"
+#include "model/Presetfiles.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+namespace {
+
+Bytes readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+// The 197-byte record of user preset k in a unit file.
+Bytes recordOf(const Bytes& file, int k)
+{
+    const auto start =
+        file.begin() + long(PresetFiles::kMagicSize + k * PresetFiles::kRecordStride);
+    return Bytes(start, start + long(Preset::kSlotSize));
+}
+
+// The stored image of user preset k as the unit keeps it.
+PresetImage storedImage(UnitSimulator& unit, int k)
+{
+    return PackPresetImage(unit.preset(k + 4), Preset::kSavedStatus);
+}
+
+class TransferE2e : public PresetE2e
+{
+protected:
+    QTemporaryDir dir;
+    TfmProcess& progress = *presets.fmProcess;
+    Transfers& transfers = *presets.transfers;
+
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    // Uploads every saved preset into a unit file and waits for the file.
+    Bytes upload(UnitOnPty&, const QString& name)
+    {
+        prompts.files = {file(name)};
+        window->Upload->trigger();
+        EXPECT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
+        return readFile(file(name));
+    }
+};
+
+} // namespace
+
+TEST_F(TransferE2e, UploadReadsOnlyTheSavedPresetsIntoTheUnitFile)
+{
+    UnitOnPty& unit = addUnit();
+    StoreOnUnit(unit.unit(), 2, 61, "TWO");
+    StoreOnUnit(unit.unit(), 9, 62, "NINE");
+    connectAndLoad(unit);
+
+    prompts.files = {file(QStringLiteral("two.nine"))};
+    window->Upload->trigger();
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.progressBar()->maximum(), 2);
+    EXPECT_EQ(progress.statusText(), QStringLiteral("Upload preset now , please wait..."));
+    EXPECT_TRUE(window->isEnabled()); // an upload leaves the window usable
+    ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_EQ(progress.progressBar()->value(), 1); // one short of its maximum
+
+    const std::vector<LCmd> reads = requestsOf(unit, READ_PRESET);
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[0].data, Bytes{6});
+    EXPECT_EQ(reads[1].data, Bytes{13});
+    EXPECT_EQ(requestsOf(unit, ROM_DATA).size(), 10u);
+
+    const Bytes written = readFile(file(QStringLiteral("two.unt")));
+    ASSERT_EQ(written.size(), PresetFiles::kUnitFileSize);
+    for (int k = 0; k < 16; ++k) {
+        const Bytes record = recordOf(written, k);
+        if (k == 2 || k == 9) {
+            const PresetImage image = storedImage(unit.unit(), k);
+            EXPECT_EQ(record[0], k + 4);
+            EXPECT_EQ(Bytes(record.begin() + 1, record.begin() + 196),
+                      Bytes(image.begin(), image.end()));
+        } else {
+            EXPECT_EQ(record, Bytes(Preset::kSlotSize, 'd')) << k;
+        }
+    }
+}
+
+TEST_F(TransferE2e, RoundTripThroughAUnitFileRestoresThePresetsByteForByte)
+{
+    UnitOnPty& unit = addUnit();
+    // The last one is preset 19, so the download ends with a recall of preset 0.
+    for (int k : {1, 7, 15})
+        StoreOnUnit(unit.unit(), k, 50 + k, "KEEP");
+    connectAndLoad(unit);
+    std::vector<PresetImage> originals;
+    for (int k = 0; k < 16; ++k)
+        originals.push_back(storedImage(unit.unit(), k));
+    ASSERT_EQ(upload(unit, QStringLiteral("round.unt")).size(), PresetFiles::kUnitFileSize);
+
+    int chunks = logCount(QStringLiteral("PRESET DATA"));
+    window->FactoryDefault->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("PRESET DATA")) >= chunks + 5; }));
+    for (int k : {1, 7, 15})
+        ASSERT_FALSE(unit.unit().isSaved(k));
+
+    prompts.files = {file(QStringLiteral("round.unt"))};
+    window->Download->trigger();
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.statusText(), QStringLiteral("Download preset now , please wait..."));
+    ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_EQ(progress.progressBar()->value(), 16);
+    ASSERT_TRUE(waitForRequests(unit, PRESET_DATA, 5 * 4)); // chain, factory default, end
+
+    for (int k = 0; k < 16; ++k) {
+        const bool saved = k == 1 || k == 7 || k == 15;
+        EXPECT_EQ(unit.unit().isSaved(k), saved) << k;
+        if (saved) {
+            EXPECT_EQ(storedImage(unit.unit(), k), originals[std::size_t(k)]) << k;
+        }
+    }
+
+    // Five frames per preset, the fifth with the image's last 35 bytes.
+    const std::vector<LCmd> downloads = requestsOf(unit, CM_MCS_DOWNLOAD::kCode);
+    ASSERT_EQ(downloads.size(), 15u);
+    for (std::size_t i = 0; i < downloads.size(); ++i) {
+        EXPECT_EQ(downloads[i].data[0], i % 5);
+        EXPECT_EQ(downloads[i].data.size(), i % 5 < 4 ? 42u : 37u) << i;
+    }
+    // After the last chunk of preset 19: recall preset 0, then the saved flags.
+    const std::vector<LCmd> sent = unit.requestsWithoutPolls();
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        if (sent[i].code == CM_MCS_DOWNLOAD::kCode)
+            last = i;
+    ASSERT_GT(sent.size(), last + 2);
+    EXPECT_EQ(sent[last + 1].code, RECALL_PRESET);
+    EXPECT_EQ(sent[last + 1].data, Bytes{0});
+    EXPECT_EQ(sent[last + 2].code, SAVE_FLAG);
+    EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("F01"));
+}
+
+TEST_F(TransferE2e, DownloadOfAFileWithoutSavedRecordsOnlyResetsTheUnit)
+{
+    UnitOnPty& unit = addUnit();
+    StoreOnUnit(unit.unit(), 4, 70, "GONE");
+    connectAndLoad(unit);
+    QFile out(file(QStringLiteral("empty.unt")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(PresetFiles::kUnitMagic);
+    for (int k = 0; k < 16; ++k)
+        out.write(QByteArray(int(Preset::kSlotSize), 'd') + "\r\n");
+    out.close();
+
+    prompts.files = {file(QStringLiteral("empty.unt"))};
+    window->Download->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_TRUE(waitForRequests(unit, SAVE_FLAG, 2));
+
+    const std::vector<LCmd> sent = unit.requestsWithoutPolls();
+    std::size_t reset = 0;
+    while (reset < sent.size() && sent[reset].code != FACTORY_DEFAULT)
+        ++reset;
+    ASSERT_LT(reset + 1, sent.size());
+    EXPECT_EQ(sent[reset + 1].code, SAVE_FLAG);
+    EXPECT_TRUE(requestsOf(unit, CM_MCS_DOWNLOAD::kCode).empty());
+    EXPECT_TRUE(requestsOf(unit, RECALL_PRESET).empty());
+    EXPECT_FALSE(unit.unit().isSaved(4));
+}
+
+TEST_F(TransferE2e, BulkOperationsNeedALinkAndSomethingToUpload)
+{
+    window->Upload->trigger();
+    window->Download->trigger();
+    UnitOnPty& unit = addUnit();
+    connectAndLoad(unit);
+    window->Upload->trigger();
+    EXPECT_EQ(prompts.boxes, (std::vector<QString>{QStringLiteral("You Must Connect First !!"),
+                                                   QStringLiteral("You Must Connect First !!"),
+                                                   QStringLiteral("No Saving Preset Exist!!")}));
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(requestsOf(unit, READ_PRESET).empty());
+}
+
+TEST_F(TransferE2e, ASecondBulkOperationCannotStartWhileOneRuns)
+{
+    UnitOnPty& unit = addUnit();
+    StoreOnUnit(unit.unit(), 0, 40, "ONE");
+    StoreOnUnit(unit.unit(), 5, 45, "SIX");
+    connectAndLoad(unit);
+    const QString other = file(QStringLiteral("other.unt"));
+    bool tried = false;
+    unit.setOnRequest([&](const LCmd& request) {
+        if (request.code != ROM_DATA || tried)
+            return;
+        tried = true;
+        prompts.files.append(other); // a dialog a second operation would take
+        window->Upload->trigger();
+        window->Download->trigger();
+    });
+    const Bytes written = upload(unit, QStringLiteral("first.unt"));
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(written.size(), PresetFiles::kUnitFileSize);
+    EXPECT_EQ(requestsOf(unit, READ_PRESET).size(), 2u);
+    EXPECT_TRUE(requestsOf(unit, FACTORY_DEFAULT).empty());
+    EXPECT_EQ(prompts.files, QStringList{other});
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(TransferE2e, LinkFailureDuringATransferHidesTheProgressAndFreesTheWindow)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t failAt; // the request the unit drops the line on
+    };
+    for (const Case c : {Case{"upload", ROM_DATA}, Case{"download", CM_MCS_DOWNLOAD::kCode}}) {
+        SCOPED_TRACE(c.name);
+        UnitOnPty& unit = addUnit();
+        StoreOnUnit(unit.unit(), 3, 55, "LOST");
+        connectAndLoad(unit);
+        const bool download = c.failAt == CM_MCS_DOWNLOAD::kCode;
+        if (download) {
+            ASSERT_EQ(upload(unit, QStringLiteral("lost.unt")).size(), PresetFiles::kUnitFileSize);
+        }
+        int seen = 0;
+        unit.setOnRequest([&](const LCmd& request) {
+            if (request.code == c.failAt && ++seen == 2)
+                unit.closeMaster();
+        });
+        prompts.files = {file(QStringLiteral("lost.unt"))};
+        (download ? window->Download : window->Upload)->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return panel2() == QStringLiteral("OffLine"); }));
+        EXPECT_FALSE(progress.isVisible());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(transfers.running(), Transfers::Kind::None);
+        EXPECT_TRUE(prompts.files.isEmpty() == download); // an abandoned upload asks for no file
+    }
+}
