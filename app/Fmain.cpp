@@ -78,9 +78,13 @@ void TfmMain::FormCreate()
     pcMenuTab->setCurrentWidget(tsPreset);
     // The graphs get their response computations before the model exists, so the first
     // refresh can draw every curve.
+    createPlots();
     m_model = std::make_unique<LUnitControl>(*this);
+    connectEditingHandlers();
+    connectCurveEditing();
     // Every control is set from the model here, while the updating flag keeps the setters
     // from sending.
+    RefreshFromModel();
     m_updating = false;
     // The captions of the current language are applied last, over the design texts.
     applyStartCaptions();

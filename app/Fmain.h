@@ -4,9 +4,11 @@
 #include "app/Session.h"
 #include "link/LinkOwner.h"
 #include "model/Lunitcontrol.h"
+#include "response/Fprocess.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <memory>
 
 class Prompts;
@@ -123,6 +125,105 @@ private:
 
 public:
     // ---- end of device session ----
+
+    // ---- Parameter editing, refresh from the model, responses and curve editing
+    //      (Editing*.cpp, Refresh*.cpp, Responses.cpp, CurveEditing.cpp) ----
+    /// @name Parameter handlers. One serves every control of its kind; the Tag of Sender
+    /// (the control that raised the event) picks the channel and the partner controls.
+    ///@{
+    void tbInAGainChange(QObject* Sender);
+    void tbInAGainBackupChange(QObject* Sender);
+    /// The limit up-downs' changing event: NewValue is the requested position, and the
+    /// up-down ends wherever the handler leaves it.
+    void udInALimitChangingEx(QObject* Sender, int NewValue);
+    void udInALimitBackupChangingEx(QObject* Sender, int NewValue);
+    void tbInADelayChange(QObject* Sender);
+    void tbInAHpFreqChange(QObject* Sender);
+    void tbOut3LpFreqChange(QObject* Sender);
+    void tbInARvbHighCutChange(QObject* Sender);
+    void tbInAGateChange(QObject* Sender);
+    void peqInAPeqChange(QObject* Sender);
+    void tbInAEchoDelayChange(QObject* Sender);
+    void tbInAEchoRepeatChange(QObject* Sender);
+    void tbInARvbGainChange(QObject* Sender);
+    void tbInARvbPreDelayChange(QObject* Sender);
+    void tbInAEffectBackupChange(QObject* Sender);
+    void tbOut1BalChange(QObject* Sender);
+    void tbOut3AgcChange(QObject* Sender);
+    void cbOut3SyncClick(QObject* Sender);
+    void cbCntMicBalClick(QObject* Sender);
+    void rgMicFbtClick(QObject* Sender);
+    void rgInSelectClick(QObject* Sender);
+    void bKeyUpClick(QObject* Sender);
+    void plInAMuteClick(QObject* Sender);
+    ///@}
+
+    /// @name Curve editing on the six response graphs; X and Y are relative to the graph.
+    ///@{
+    void fftInADrawMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                             int X, int Y);
+    void fftInADrawMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void fftInADrawMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                           int X, int Y);
+    ///@}
+
+    /// @name Response curves of the graphs; a sender that is not a response graph is ignored.
+    ///@{
+    /// Recomputes every PEQ band of the graph's channel from its PEQ editor and redraws.
+    void UpdatePeqResponse(QObject* graph);
+    /// Rebuilds the channel's high-pass filter from the model and redraws.
+    void UpdateHighPassResponse(QObject* graph);
+    /// Rebuilds the channel's low-pass filter from the model and redraws.
+    void UpdateLowPassResponse(QObject* graph);
+    /// Fills a filter's cascade and handle slots of the channel's plot and places the handle;
+    /// the caller redraws with DrawTotal.
+    void BuildFilterResponse(bool isHighPass, int typeCode, double frequencyHz, int firstSlot,
+                             int channel);
+    /// Sums the channel's slots and hands the total to its graph.
+    void DrawTotal(int channel);
+    ///@}
+    /// The response computation of channel 0..5, or nullptr.
+    Plot* plot(int channel) const;
+    /// The key shift the key buttons step from, -1 until it is first taken from the model.
+    int keyWorkingValue() const { return m_editing.keyValue; }
+
+private:
+    /// Raises the updating flag for its lifetime and then puts back what it was, also when
+    /// the work in between ends early.
+    class UpdatingScope
+    {
+    public:
+        explicit UpdatingScope(TfmMain& window) : m_window(window), m_was(window.m_updating)
+        {
+            window.m_updating = true;
+        }
+        ~UpdatingScope() { m_window.m_updating = m_was; }
+        UpdatingScope(const UpdatingScope&) = delete;
+        UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+    private:
+        TfmMain& m_window;
+        bool m_was;
+    };
+    /// State the editing handlers keep for the run.
+    struct EditingState
+    {
+        int keyValue = -1;       //!< key working value; -1 until first taken from the model
+        bool clampGuard = false; //!< a subwoofer band is being corrected to 300.8 Hz
+    };
+    void createPlots();
+    void connectEditingHandlers();
+    void connectCurveEditing();
+    void gainChanged(QObject* bar, const char* edit, const char* mirror, const char* mirrorEdit);
+    void limitChanging(QObject* upDown, int requested, const char* edit, const char* mirror,
+                       const char* mirrorEdit);
+    void stepKey(int button);
+
+    std::array<std::unique_ptr<Plot>, 6> m_plots;
+    EditingState m_editing;
+
+public:
+    // ---- end of parameter editing ----
 
     // ---- Level, reverb, phaser and About windows, view options, caption language and
     //      the Block page (AuxWindows.cpp, ViewOptions.cpp, Language.cpp, SignalFlow*.cpp) ----

@@ -1,15 +1,19 @@
 // Setting the window from the model after the preset record was replaced as a whole.
 #include "app/Fmain.h"
-#include "model/Scales.h"
-
-#include <QLineEdit>
+#include "app/RefreshSteps.h"
 
 void TfmMain::RefreshFromModel()
 {
-    m_updating = true;
-    edPresetNum->setText(
-        QString::fromStdString(Scales::PresetNumberText(m_session.currentPresetNumber)));
-    // One byte per character; a zero byte ends the name as it would on the unit.
-    edPreset->setText(QString::fromLatin1(model().name().c_str()));
-    m_updating = false;
+    {
+        // Lowered again however the steps end, also when a control is missing.
+        const UpdatingScope updating(*this);
+        RefreshSteps::presetStrip(*this, m_session.currentPresetNumber);
+        RefreshSteps::micInput(*this);
+        RefreshSteps::musicInput(*this);
+        RefreshSteps::outputs(*this);
+        // The key buttons step from the loaded key, whose pipe is the one lit.
+        m_editing.keyValue = RefreshSteps::switches(*this);
+    }
+    // Last, so that the curves are drawn from what the PEQ editors now hold.
+    RefreshSteps::graphs(*this);
 }

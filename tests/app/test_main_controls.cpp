@@ -112,7 +112,9 @@ TEST_F(MainControls, EverySliderHasItsRangeTagLookAndReadOnlyValueBox)
         EXPECT_EQ(tagOf(bar), s.tag) << s.name;
         EXPECT_EQ(bar->minimum(), s.min) << s.name;
         EXPECT_EQ(bar->maximum(), s.max) << s.name;
-        EXPECT_EQ(bar->value(), (s.min + s.max) / 2) << s.name;
+        // The first refresh has moved every bar to the NORMAL preset's value.
+        EXPECT_GE(bar->value(), s.min) << s.name;
+        EXPECT_LE(bar->value(), s.max) << s.name;
         EXPECT_EQ(bar->orientation(), Qt::Vertical) << s.name;
         EXPECT_EQ(bar->tickPosition(), QSlider::TicksBothSides) << s.name;
         EXPECT_EQ(bar->thumbLength(), 25) << s.name;
@@ -132,17 +134,17 @@ TEST_F(MainControls, EverySliderHasItsRangeTagLookAndReadOnlyValueBox)
     }
 }
 
-TEST_F(MainControls, DesignTextsMatchTheFirstPositions)
+TEST_F(MainControls, StartTextsShowTheNormalPreset)
 {
-    // A bar the first refresh leaves where it is keeps the text it was built with.
+    // The first refresh moves the bars to the NORMAL preset; their handlers write the texts.
     const std::pair<const char*, const char*> texts[] = {
-        {"edInAGain", "  -16.5dB"},   // position 33: gain code 57
-        {"edInAGate", "-45.0dB"},     // position 90
-        {"edOut1Bal", "   +000"},     // position 100: the centre
-        {"edOut1Delay", "50.000 ms"}, // 2400 samples
-        {"edOut1Meter", "17.200 M"},  {"edInAEchoLevel", "    50"},
-        {"edInAEffect", "      50"},  {"edOut3Agc", "-15.0dB"}, // position -30: code 30
-        {"edInALimit", " 0.0dB"},     {"edInBHpFreq", " 630.0Hz"},
+        {"edInAGain", "  +0dB"},  // gain code 90
+        {"edInAGate", "-90.0dB"}, // threshold 0: position 180
+        {"edOut1Bal", "   +000"}, // the centre
+        {"edOut1Delay", " 0.000 ms"}, {"edOut1Meter", " 0.000 M"}, {"edInAEchoLevel", "    50"},
+        {"edInAEffect", "      50"},  {"edOut3Agc", "- 0.0dB"}, // code 0
+        {"edInALimit", "12.0dB"},                               // code 114
+        {"edInBHpFreq", "  Bypass"},                            // index 0
     };
     for (const auto& [name, text] : texts) {
         auto* box = find<QLineEdit>(name);
@@ -216,7 +218,8 @@ TEST_F(MainControls, ChoicesKeysAndTitledPanels)
         ASSERT_NE(box, nullptr) << name;
         EXPECT_EQ(box->text(), QLatin1String(text));
         EXPECT_EQ(tagOf(box), tag);
-        EXPECT_FALSE(box->isChecked());
+        // NORMAL has the centre mic effect on and the subwoofer sync off.
+        EXPECT_EQ(box->isChecked(), QLatin1String(name) == QLatin1String("cbCntMicBal"));
     }
 
     const std::tuple<const char*, const char*, int> keys[] = {
@@ -231,7 +234,7 @@ TEST_F(MainControls, ChoicesKeysAndTitledPanels)
     for (int i = 0; i <= 10; ++i) {
         auto* pipe = find<PipeIndicator>(qPrintable(QStringLiteral("ipKey%1").arg(i)));
         ASSERT_NE(pipe, nullptr) << i;
-        EXPECT_FALSE(pipe->isLit()) << i;
+        EXPECT_EQ(pipe->isLit(), i == 5) << i; // no key shift
     }
 
     const std::tuple<const char*, const char*, const char*> panels[] = {
