@@ -42,7 +42,12 @@ PresetListWindow::PresetListWindow(const QString& objectName, const QStringList&
     vledPresetName->setColumnWidth(0, 90);
     for (int row = 0; row < rows.size(); ++row)
         setRowText(row, rows[row]);
-    vledPresetName->setMinimumHeight(qMin(int(rows.size()), 20) * 22 + 30);
+    // Every row in view at once, as the unit has only twenty presets.
+    const int rowHeight = vledPresetName->fontMetrics().height() + 6;
+    vledPresetName->verticalHeader()->setDefaultSectionSize(rowHeight);
+    vledPresetName->setMinimumHeight(int(rows.size()) * rowHeight +
+                                     vledPresetName->horizontalHeader()->sizeHint().height() +
+                                     2 * vledPresetName->frameWidth());
     connect(vledPresetName, &QTableWidget::cellClicked, this,
             [this](int row, int) { vledPresetNameSelectCell(row + 1); });
     connect(vledPresetName, &QTableWidget::cellActivated, this,
