@@ -75,6 +75,8 @@ void MainPresets::attachToSession()
                            [this](uint8_t source, const std::vector<uint8_t>& payload) {
                                transfers->OnDownloadPreset(source, payload);
                            });
+    session.replies.attach(
+        NAK, [this](uint8_t, const std::vector<uint8_t>&) { transfers->OnRefused(); });
     session.pending.attach(PENDING_DOWNLOAD_STEP, [this] { transfers->SendNextStoredPreset(); });
 }
 

@@ -187,10 +187,27 @@ void Transfers::resetListedNames()
         m_storeList->resetNames();
 }
 
+bool Transfers::inFlight() const
+{
+    // An upload whose presets have all arrived only waits for its file.
+    return m_running != Kind::None && !m_tmUpload.isActive();
+}
+
 void Transfers::Abandon()
 {
-    // An upload whose presets have all arrived still gets its file.
-    if (m_running == Kind::None || m_tmUpload.isActive())
+    if (inFlight())
+        finish(false);
+}
+
+void Transfers::OnRefused()
+{
+    if (!inFlight())
         return;
     finish(false);
+    // The follow-up of the refused step must not run at some later acknowledgement.
+    const int pending = m_host.pendingOperation();
+    if (pending == PENDING_UPLOAD_STEP || pending == PENDING_DOWNLOAD_STEP)
+        m_host.setPendingOperation(PENDING_NONE);
+    m_host.prompts().information(m_host.mainWindow(), QString(),
+                                 QStringLiteral("The unit refused the transfer; it has stopped."));
 }

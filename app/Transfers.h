@@ -46,6 +46,10 @@ public:
     /// The link is gone: a transfer in flight is abandoned where it stood and the window
     /// is usable again.
     void Abandon();
+    /// NAK: the unit refused a frame of the transfer, which would otherwise wait for a reply
+    /// that never comes (with the window disabled, during a download). The transfer is
+    /// abandoned and the user told.
+    void OnRefused();
 
     /// The transfer that runs, if any; it runs until its last reply or its unit file.
     Kind running() const { return m_running; }
@@ -56,6 +60,7 @@ public:
 private:
     void sendDownloadChunk(int chunk);
     void finish(bool focusMainWindow);
+    bool inFlight() const;
     void resetListedNames();
 
     PresetHost& m_host;

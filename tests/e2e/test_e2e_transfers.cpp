@@ -252,3 +252,26 @@ TEST_F(TransferE2e, LinkFailureDuringATransferHidesTheProgressAndFreesTheWindow)
         EXPECT_TRUE(prompts.files.isEmpty() == download); // an abandoned upload asks for no file
     }
 }
+
+TEST_F(TransferE2e, AFrameTheUnitRefusesStopsTheTransferInsteadOfWaitingForever)
+{
+    UnitOnPty& unit = addUnit();
+    StoreOnUnit(unit.unit(), 3, 55, "NAKED");
+    connectAndLoad(unit);
+    ASSERT_EQ(upload(unit, QStringLiteral("naked.unt")).size(), PresetFiles::kUnitFileSize);
+    int seen = 0;
+    unit.setAnswer([&](const LCmd& request, const Bytes&) -> std::optional<Bytes> {
+        if (request.code == CM_MCS_DOWNLOAD::kCode && ++seen == 2)
+            return UnitFrame(1, NAK);
+        return std::nullopt;
+    });
+    prompts.files = {file(QStringLiteral("naked.unt"))};
+    window->Download->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(window->session().pending.current(), PENDING_NONE);
+    EXPECT_EQ(requestsOf(unit, CM_MCS_DOWNLOAD::kCode).size(), 2u);
+    EXPECT_EQ(panel2(), QStringLiteral("OnLine"));
+}
