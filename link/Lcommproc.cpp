@@ -89,8 +89,11 @@ void LCommProc::OnByte(uint8_t byte)
 {
     if (!m_receive.Feed(byte))
         return;
+    // A frame that arrives while nothing is awaited answers nothing: a command its handler
+    // wrote at once must stay in flight, so only an awaited reply moves the queue on.
+    const bool awaited = IsBusy();
     // The lock stays free while the owner handles the frame: its handler enqueues.
-    if (Mailbox().handOver(m_receive.Frame()))
+    if (Mailbox().handOver(m_receive.Frame()) && awaited)
         SendNext();
 }
 

@@ -125,6 +125,25 @@ TEST_F(LcommProc, AnIdleLinkWritesAtOnceAndAClosedOneDropsFrames)
     EXPECT_EQ(link->QueuedFrames(), 0u);
 }
 
+TEST_F(LcommProc, AnUnsolicitedFrameLeavesACommandItsHandlerWroteInFlight)
+{
+    owner.onFrame = [&](const Bytes& frame) {
+        if (frame == Reply(41, {0, 'A', 'B', 'C', ' ', ' ', ' ', ' '}))
+            link->Enqueue(FrameTo(1, 'n'), true);
+    };
+    peer.write(Reply(41, {0, 'A', 'B', 'C', ' ', ' ', ' ', ' '}));
+    ASSERT_TRUE(WaitUntil([&] { return peer.frames().size() == 1; }));
+    DrainEvents();
+    EXPECT_TRUE(link->IsBusy()) << "the written command still awaits its reply";
+    link->Enqueue(FrameTo(1, 'm'), true);
+    EXPECT_EQ(link->QueuedFrames(), 1u) << "one frame in flight";
+
+    peer.write(Reply(1));
+    ASSERT_TRUE(WaitUntil([&] { return peer.frames().size() == 2; }));
+    peer.write(Reply(1));
+    ASSERT_TRUE(WaitUntil([&] { return !link->IsBusy(); }));
+}
+
 TEST_F(LcommProc, PollsOnlyAnIdleLinkAndNotWhileSuspended)
 {
     link->SetPollAddress(9);
