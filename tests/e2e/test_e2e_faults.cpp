@@ -1,0 +1,205 @@
+// A bad line or a failing unit in the middle of the start-up chain, a recall, an upload and
+// a download: lost replies, damaged replies, a unit that falls silent and a port that goes
+// away. Whatever happens, the editor ends either with the operation done or off-line, with
+// the progress window hidden and the window usable, and a new connection loads a unit.
+#include "PresetE2e.h"
+
+#include "app/Frecallpreset.h"
+#include "app/Fstorename.h"
+#include "app/Transfers.h"
+#include "controls/Fprogress.h"
+#include "sim/FaultInjector.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+enum class Phase
+{
+    StartUp,
+    Recall,
+    Upload,
+    Download
+};
+
+enum class Fault
+{
+    Drop,       // replies lost now and then
+    Corrupt,    // one bit of a reply flipped now and then
+    Silent,     // the unit stops answering after a few replies
+    ClosedPort, // the adapter is pulled out
+};
+
+struct FaultCase
+{
+    const char* name;
+    Phase phase;
+    Fault fault;
+    uint8_t closeAt = 0; // ClosedPort: the request whose second arrival closes the port
+};
+
+// Replies of the phase that still go out before a silent unit stops answering.
+constexpr long long kRepliesBeforeSilence = 3;
+// Chance of a fault per reply for the lost and damaged cases: high enough that every phase
+// meets some, low enough that three in a row (which the link gives up on) stay rare. A
+// recall has only six replies, so it gets the higher one.
+constexpr double kFaultChance = 0.15;
+constexpr double kShortFaultChance = 0.3;
+
+class FaultE2e : public PresetE2e, public ::testing::WithParamInterface<FaultCase>
+{
+protected:
+    QTemporaryDir dir;
+    TfmProcess& progress = *presets.fmProcess;
+    Transfers& transfers = *presets.transfers;
+    std::unique_ptr<FaultInjector> injector;
+    int faultsMet = 0; // replies lost, damaged or withheld, or the port closed
+
+    FaultE2e()
+    {
+        // Short enough to keep silence quick, long enough that a busy machine is not
+        // taken for a silent unit.
+        window->session().times = ShortTimes();
+        window->session().times.scanWait = 150;
+        window->session().times.replyWait = 150;
+        window->session().times.recallWait = 150;
+    }
+
+    QString unitFile() const { return dir.filePath(QStringLiteral("faults.unt")); }
+
+    // From here on the unit's replies go through the fault of the case.
+    void injectFaults(UnitOnPty& unit, const FaultCase& c)
+    {
+        if (c.fault == Fault::ClosedPort) {
+            auto seen = std::make_shared<int>(0);
+            unit.setOnRequest([this, &unit, seen, code = c.closeAt](const LCmd& request) {
+                if (request.code == code && ++*seen == 2) {
+                    unit.closeMaster();
+                    ++faultsMet;
+                }
+            });
+            return;
+        }
+        FaultSettings settings;
+        settings.seed = 7;
+        const double chance = c.phase == Phase::Recall ? kShortFaultChance : kFaultChance;
+        if (c.fault == Fault::Drop)
+            settings.dropProbability = chance;
+        if (c.fault == Fault::Corrupt)
+            settings.corruptProbability = chance;
+        if (c.fault == Fault::Silent)
+            settings.silentAfter = kRepliesBeforeSilence;
+        injector = std::make_unique<FaultInjector>(settings);
+        unit.setAnswer([this](const LCmd&, const Bytes& reply) -> std::optional<Bytes> {
+            if (reply.empty())
+                return std::nullopt;
+            Bytes out = reply;
+            switch (injector->Apply(out)) {
+            case ReplyFate::Sent:
+                return std::nullopt;
+            case ReplyFate::Corrupted:
+                ++faultsMet;
+                return out;
+            default:
+                ++faultsMet;
+                return Bytes{};
+            }
+        });
+    }
+
+    // Starts the operation of the phase and returns when it is done, as its own predicate.
+    std::function<bool()> start(UnitOnPty& unit, Phase phase)
+    {
+        const int chunks = logCount(QStringLiteral("PRESET DATA")) + 5;
+        switch (phase) {
+        case Phase::StartUp:
+            connectTo(unit);
+            return [this] {
+                return logCount(QStringLiteral("PRESET DATA")) >= chunksBeforeConnect + 5;
+            };
+        case Phase::Recall:
+            chooseRow(window->bRecall, *presets.fmRecallPreset, 2);
+            presets.fmStoreName->btnOK->click();
+            return [this, chunks] { return logCount(QStringLiteral("PRESET DATA")) >= chunks; };
+        case Phase::Upload:
+            prompts.files = {unitFile()};
+            window->Upload->trigger();
+            return [this] { return transfers.running() == Transfers::Kind::None; };
+        case Phase::Download:
+            prompts.files = {unitFile()};
+            window->Download->trigger();
+            return [this] { return transfers.running() == Transfers::Kind::None; };
+        }
+        return [] { return true; };
+    }
+};
+
+TEST_P(FaultE2e, EndsDoneOrOffLineAndANewConnectionWorks)
+{
+    const FaultCase& c = GetParam();
+    UnitOnPty& unit = addUnit();
+    StoreOnUnit(unit.unit(), 1, 41, "ONE");
+    StoreOnUnit(unit.unit(), 6, 46, "SIX");
+    if (c.phase != Phase::StartUp) {
+        connectAndLoad(unit);
+        if (c.phase == Phase::Download) {
+            prompts.files = {unitFile()};
+            window->Upload->trigger();
+            ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
+        }
+    }
+    injectFaults(unit, c);
+    const std::function<bool()> done = start(unit, c.phase);
+    ASSERT_TRUE(WaitUntil([&] { return done() || window->link() == nullptr; }, 30000))
+        << "neither done nor off-line; log: "
+        << LogLines(*window)
+               .mid(LogLines(*window).size() - 20)
+               .join(QLatin1Char(','))
+               .toStdString();
+    EXPECT_GT(faultsMet, 0) << "the operation met no fault";
+    if (c.fault == Fault::Silent || c.fault == Fault::ClosedPort) {
+        EXPECT_EQ(window->link(), nullptr) << "a lost unit leaves the editor off-line";
+        EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
+    }
+    // A transfer may still be winding down (the upload's file dialog follows later).
+    ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(window->isEnabled());
+
+    if (window->isOnLine())
+        window->bnConnect->click(); // the user disconnects from the bad line
+    ASSERT_EQ(panel2(), QStringLiteral("OffLine"));
+    UnitOnPty& fresh = addUnit();
+    connectAndLoad(fresh);
+    EXPECT_EQ(window->model().record(), fresh.unit().activePreset());
+    EXPECT_TRUE(window->isEnabled());
+}
+
+std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info)
+{
+    return info.param.name;
+}
+
+// Closing the port during a transfer is covered with the transfers themselves.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultE2e,
+    ::testing::Values(FaultCase{"StartUpDrop", Phase::StartUp, Fault::Drop},
+                      FaultCase{"StartUpCorrupt", Phase::StartUp, Fault::Corrupt},
+                      FaultCase{"StartUpSilent", Phase::StartUp, Fault::Silent},
+                      FaultCase{"StartUpClosed", Phase::StartUp, Fault::ClosedPort, PRESET_DATA},
+                      FaultCase{"RecallDrop", Phase::Recall, Fault::Drop},
+                      FaultCase{"RecallCorrupt", Phase::Recall, Fault::Corrupt},
+                      FaultCase{"RecallSilent", Phase::Recall, Fault::Silent},
+                      FaultCase{"RecallClosed", Phase::Recall, Fault::ClosedPort, PRESET_DATA},
+                      FaultCase{"UploadDrop", Phase::Upload, Fault::Drop},
+                      FaultCase{"UploadCorrupt", Phase::Upload, Fault::Corrupt},
+                      FaultCase{"UploadSilent", Phase::Upload, Fault::Silent},
+                      FaultCase{"DownloadDrop", Phase::Download, Fault::Drop},
+                      FaultCase{"DownloadCorrupt", Phase::Download, Fault::Corrupt},
+                      FaultCase{"DownloadSilent", Phase::Download, Fault::Silent}),
+    CaseName);
+
+} // namespace
