@@ -1,0 +1,217 @@
+// The start-up chain, from the connect button to the handling of the fifth PRESET DATA
+// reply, against the simulated unit with 9600-baud pacing, beside the time the bytes it
+// exchanges need on the line.
+//
+// The unit is karaoke-unit-sim's serving loop (SimServer, paced, with its 5 ms answer delay)
+// on the master side of a pseudo-terminal. Only the unit's replies are paced; the editor's
+// own frames cross the pseudo-terminal at once.
+#include "app/Fmain.h"
+#include "app/MainPresets.h"
+#include "app/Prompts.h"
+#include "link/Commands.h"
+#include "sim/FrameLog.h"
+#include "sim/SimPty.h"
+#include "sim/SimServer.h"
+#include "sim/UnitSimulator.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <streambuf>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+class SilentPrompts : public Prompts
+{
+public:
+    void information(QWidget*, const QString&, const QString& text) override { boxes << text; }
+    void error(QWidget*, const QString&, const QString& text) override { boxes << text; }
+    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    QStringList boxes;
+};
+
+/// The unit's frame log, written by the serving thread and read by the benchmark.
+class LockedLog : public std::streambuf
+{
+public:
+    std::string text()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_text;
+    }
+
+protected:
+    int overflow(int c) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (c != EOF)
+            m_text.push_back(char(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_text.append(s, std::size_t(n));
+        return n;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::string m_text; //!< Protected by m_mutex.
+};
+
+struct LoggedFrame
+{
+    bool out = false; //!< sent by the unit
+    std::vector<uint8_t> bytes;
+    uint8_t code() const { return bytes.size() > 5 ? bytes[5] : 0; }
+};
+
+std::vector<LoggedFrame> framesOf(const std::string& text)
+{
+    std::vector<LoggedFrame> frames;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string date, time, direction;
+        in >> date >> time >> direction;
+        if (direction != "in:" && direction != "out:")
+            continue;
+        LoggedFrame frame{direction == "out:", {}};
+        for (std::string hex; in >> hex;)
+            frame.bytes.push_back(uint8_t(std::stoi(hex, nullptr, 16)));
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer tick;
+    tick.start(1);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+int presetDataLines(TfmMain& window)
+{
+    return int(
+        window.Memo->toPlainText().split(QLatin1Char('\n')).count(QStringLiteral("PRESET DATA")));
+}
+
+constexpr double kByteSeconds = 10.0 / 9600.0;
+
+void BM_StartUpChain(benchmark::State& state)
+{
+    SimPty pty;
+    std::string error;
+    int stop[2] = {-1, -1};
+    if (!pty.Open(&error) || pipe(stop) != 0) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    UnitSimulator unit;
+    LockedLog logBuffer;
+    std::ostream logStream(&logBuffer);
+    FrameLog log(logStream);
+    ServeSettings serve;
+    serve.log = &log;
+    std::thread server([&] { SimServer(pty.masterFd(), unit, serve).Run(stop[0]); });
+    SilentPrompts prompts;
+    auto window = std::make_unique<TfmMain>(prompts);
+    PresetsOf(*window);
+    window->setSelectedComPort(QString::fromStdString(pty.slavePath()));
+
+    double bytes = 0, paced = 0, seconds = 0;
+    for (auto _ : state) {
+        const std::size_t logStart = framesOf(logBuffer.text()).size();
+        const int before = presetDataLines(*window);
+        QElapsedTimer clock;
+        clock.start();
+        window->bnConnect->click();
+        if (!waitUntil([&] { return presetDataLines(*window) >= before + 5; }, 20000)) {
+            state.SkipWithError("the chain did not end");
+            break;
+        }
+        const double elapsed = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+        state.PauseTiming();
+        window->bnConnect->click(); // off-line again for the next run
+        // Wait for the fifth PRESET DATA reply in the log, then count from the scan's
+        // first request to it.
+        std::vector<LoggedFrame> frames;
+        waitUntil(
+            [&] {
+                frames = framesOf(logBuffer.text());
+                int replies = 0;
+                for (std::size_t i = logStart; i < frames.size(); ++i)
+                    replies += frames[i].out && frames[i].code() == REPLY_PRESET_DATA;
+                return replies >= 5;
+            },
+            5000);
+        std::size_t first = logStart;
+        while (first < frames.size() && (frames[first].out || frames[first].code() != ID_TYPE))
+            ++first;
+        int replies = 0;
+        for (std::size_t i = first; i < frames.size() && replies < 5; ++i) {
+            bytes += double(frames[i].bytes.size());
+            if (frames[i].out)
+                paced += double(frames[i].bytes.size());
+            replies += frames[i].out && frames[i].code() == REPLY_PRESET_DATA;
+        }
+        state.ResumeTiming();
+    }
+    const double runs = double(state.iterations());
+    if (!prompts.boxes.isEmpty())
+        state.SkipWithError(prompts.boxes.join(QLatin1Char(',')).toStdString().c_str());
+    if (runs > 0) {
+        const double wire = bytes / runs * kByteSeconds;
+        state.counters["bytes"] = bytes / runs;
+        state.counters["wire_s"] = wire;
+        state.counters["paced_s"] = paced / runs * kByteSeconds;
+        state.counters["of_wire_pct"] = 100.0 * seconds / runs / wire;
+    }
+    window.reset();
+    if (write(stop[1], "x", 1) == 1)
+        server.join();
+    else
+        server.detach();
+    close(stop[0]);
+    close(stop[1]);
+}
+
+} // namespace
+
+BENCHMARK(BM_StartUpChain)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
