@@ -68,7 +68,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Both windows start as the program starts: its application object and prompts, and
     // for the editor every window the program creates before showing the main one.
+    const double entered = sinceProcessStart();
     Application app(argc, argv);
+    const double appMade = sinceProcessStart();
     QtPrompts prompts;
     app.setPrompts(&prompts);
     std::unique_ptr<QMainWindow> window;
@@ -80,10 +82,13 @@ int main(int argc, char** argv)
         PresetsOf(*editor);
         window = std::move(editor);
     }
+    const double windowMade = sinceProcessStart();
     window->show();
     // A zero timer runs once the loop has handled everything the show queued.
     QTimer::singleShot(0, [&] {
-        std::printf("idle_ms=%.1f rss_kib=%ld\n", sinceProcessStart(), residentKiB());
+        // The stages after the two totals: main entered, application made, window made.
+        std::printf("idle_ms=%.1f rss_kib=%ld main_ms=%.1f app_ms=%.1f window_ms=%.1f\n",
+                    sinceProcessStart(), residentKiB(), entered, appMade, windowMade);
         app.quit();
     });
     return app.exec();
