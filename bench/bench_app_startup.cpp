@@ -87,8 +87,10 @@ int main(int argc, char** argv)
     // A zero timer runs once the loop has handled everything the show queued.
     QTimer::singleShot(0, [&] {
         // The stages after the two totals: main entered, application made, window made.
-        std::printf("idle_ms=%.1f rss_kib=%ld main_ms=%.1f app_ms=%.1f window_ms=%.1f\n",
-                    sinceProcessStart(), residentKiB(), entered, appMade, windowMade);
+        std::printf("idle_ms=%.1f rss_kib=%ld main_ms=%.1f app_ms=%.1f window_ms=%.1f "
+                    "widgets=%lld\n",
+                    sinceProcessStart(), residentKiB(), entered, appMade, windowMade,
+                    static_cast<long long>(QApplication::allWidgets().size()));
         app.quit();
     });
     return app.exec();
