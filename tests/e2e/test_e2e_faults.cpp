@@ -38,11 +38,10 @@ struct FaultCase
     const char* name;
     Phase phase;
     Fault fault;
-    uint8_t closeAt = 0; // ClosedPort: the request whose second arrival closes the port
+    uint8_t closeAt = 0;       // ClosedPort: the request whose second arrival closes the port
+    long long silentAfter = 3; // Silent: replies of the phase that still go out
 };
 
-// Replies of the phase that still go out before a silent unit stops answering.
-constexpr long long kRepliesBeforeSilence = 3;
 // Chance of a fault per reply for the lost and damaged cases: high enough that every phase
 // meets some, low enough that three in a row (which the link gives up on) stay rare. A
 // recall has only six replies, so it gets the higher one.
@@ -91,7 +90,7 @@ protected:
         if (c.fault == Fault::Corrupt)
             settings.corruptProbability = chance;
         if (c.fault == Fault::Silent)
-            settings.silentAfter = kRepliesBeforeSilence;
+            settings.silentAfter = c.silentAfter;
         injector = std::make_unique<FaultInjector>(settings);
         unit.setAnswer([this](const LCmd&, const Bytes& reply) -> std::optional<Bytes> {
             if (reply.empty())
@@ -176,6 +175,26 @@ TEST_P(FaultE2e, EndsDoneOrOffLineAndANewConnectionWorks)
     connectAndLoad(fresh);
     EXPECT_EQ(window->model().record(), fresh.unit().activePreset());
     EXPECT_TRUE(window->isEnabled());
+}
+
+// Disabled until the session closes the port on a handshake that is never answered: a unit
+// that answers the scan and then stays silent gets LINK_NO_REPLY for VERSION, which the
+// session ignores because it is not yet on-line, so the editor shows OffLine while it keeps
+// the port open and polls the silent unit for good.
+TEST_F(SessionTest, DISABLED_UnitSilentAfterTheScanClosesThePort)
+{
+    UnitOnPty& unit = addUnit();
+    int answered = 0;
+    unit.setAnswer([&](const LCmd&, const Bytes&) -> std::optional<Bytes> {
+        return answered++ < 1 ? std::nullopt : std::optional<Bytes>(Bytes{});
+    });
+    window->session().times = ShortTimes();
+    window->session().times.scanWait = 150;
+    window->session().times.replyWait = 150;
+    connectTo(unit);
+    EXPECT_TRUE(WaitUntil([&] { return window->link() == nullptr; }, 5000));
+    EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
+    EXPECT_EQ(unit.countOf(VERSION), 3); // written once and rewritten twice
 }
 
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info)
