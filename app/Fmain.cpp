@@ -143,9 +143,7 @@ void TfmMain::FormClose()
     if (!m_link)
         return;
     // Broadcast, so whichever unit answered is let go of remote control.
-    SendCommand(CM_MCS_CMD(255, RELEASE), true);
-    m_link->Close();
-    m_link.reset();
+    releaseAndCloseLink();
 }
 
 QLabel* TfmMain::statusPanel(int panel) const

@@ -114,6 +114,7 @@ private:
     void showOnLine(bool onLine);
     void reportPortError(const QString& port, int error);
     void tmDisconnectTimer();
+    void releaseAndCloseLink();
     void OnIdType(uint8_t source, const std::vector<uint8_t>& payload);
     void OnVersion(uint8_t source, const std::vector<uint8_t>& payload);
     void OnLockParam(uint8_t source, const std::vector<uint8_t>& payload);

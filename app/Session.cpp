@@ -86,16 +86,24 @@ void TfmMain::Disconnect()
 {
     if (!m_link)
         return;
-    SendCommand(CM_MCS_CMD(ALL_UNITS, RELEASE), true);
     RestoreProgramFolder();
-    m_link->Close();
-    m_link.reset();
+    releaseAndCloseLink();
     m_session.scanning = false;
     showOnLine(false);
     setStatusPanelText(0, m_session.notice);
     // A bulk transfer may have disabled the window.
     setEnabled(true);
     emit offLine();
+}
+
+void TfmMain::releaseAndCloseLink()
+{
+    // Written at once, past any frame still awaiting its reply: Close empties the send
+    // queue, and a release left queued there would never reach the unit.
+    if (m_link->IsOpen())
+        m_link->LComm::Send(CM_MCS_CMD(ALL_UNITS, RELEASE).Encode());
+    m_link->Close();
+    m_link.reset();
 }
 
 bool TfmMain::isOnLine() const

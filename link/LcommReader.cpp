@@ -67,8 +67,12 @@ void LComm::readerLoop()
             DrainEvent(m_writeEvent);
             state.silence.rewrites = 0;
             std::lock_guard<std::recursive_mutex> guard(m_lock);
-            m_writePending = false;
-            startWrite(state);
+            // A Send between the drain and this lock has already been taken with the
+            // block before it; its wake-up must not write the same block twice.
+            if (m_writePending) {
+                m_writePending = false;
+                startWrite(state);
+            }
             continue;
         }
         if (fds[2].revents & POLLIN)
