@@ -16,19 +16,21 @@ constexpr int kStatusBarHeight = 30;
 class PageVisibilityWatch : public QObject
 {
 public:
-    explicit PageVisibilityWatch(TfmMain* window) : QObject(window), m_window(window) {}
+    explicit PageVisibilityWatch(TfmMain* window) : QObject(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The window's QWidget destructor hides the pages after the TfmMain part is gone;
+        // the cast then finds only a QWidget, so no handler runs on a destroyed window.
+        auto* window = qobject_cast<TfmMain*>(parent());
+        if (!window)
+            return false;
         if (event->type() == QEvent::Show)
-            m_window->tsPresetShow(static_cast<QWidget*>(watched));
+            window->tsPresetShow(static_cast<QWidget*>(watched));
         else if (event->type() == QEvent::Hide)
-            m_window->tsPresetHide(static_cast<QWidget*>(watched));
+            window->tsPresetHide(static_cast<QWidget*>(watched));
         return false;
     }
-
-private:
-    TfmMain* m_window;
 };
 
 } // namespace
