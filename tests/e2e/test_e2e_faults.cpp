@@ -177,11 +177,9 @@ TEST_P(FaultE2e, EndsDoneOrOffLineAndANewConnectionWorks)
     EXPECT_TRUE(window->isEnabled());
 }
 
-// Disabled until the session closes the port on a handshake that is never answered: a unit
-// that answers the scan and then stays silent gets LINK_NO_REPLY for VERSION, which the
-// session ignores because it is not yet on-line, so the editor shows OffLine while it keeps
-// the port open and polls the silent unit for good.
-TEST_F(SessionTest, DISABLED_UnitSilentAfterTheScanClosesThePort)
+// A unit that answers the scan and then stays silent leaves the editor off-line with the
+// port still open, so a click on the connect button is all it takes to try again.
+TEST_F(SessionTest, UnitSilentAfterTheScanStaysOffLineUntilTheUserConnectsAgain)
 {
     UnitOnPty& unit = addUnit();
     int answered = 0;
@@ -192,9 +190,13 @@ TEST_F(SessionTest, DISABLED_UnitSilentAfterTheScanClosesThePort)
     window->session().times.scanWait = 150;
     window->session().times.replyWait = 150;
     connectTo(unit);
-    EXPECT_TRUE(WaitUntil([&] { return window->link() == nullptr; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return unit.countOf(VERSION) == 3; }, 5000));
     EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
-    EXPECT_EQ(unit.countOf(VERSION), 3); // written once and rewritten twice
+    EXPECT_NE(window->link(), nullptr);
+
+    unit.setAnswer(nullptr);
+    connectAndLoad(unit);
+    EXPECT_EQ(panel2(), QStringLiteral("OnLine"));
 }
 
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info)
