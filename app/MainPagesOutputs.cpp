@@ -54,10 +54,10 @@ QRect nextColumn(int& left, int width)
 }
 
 // A balance column with the names of its two ends just above and below the bar.
-void balanceColumn(QWidget* panel, const SliderSpec& spec, const QRect& column, const char* topName,
+void balanceColumn(QWidget* panel, const SliderSpec& def, const QRect& column, const char* topName,
                    const QString& topText, const char* bottomName, const QString& bottomText)
 {
-    const LMyTrackBar* bar = sliderColumn(panel, spec, column, kBelow, kEndRoom);
+    const LMyTrackBar* bar = sliderColumn(panel, def, column, kBelow, kEndRoom);
     caption(panel, topName, topText,
             QRect(column.x(), bar->y() - kCaptionHeight, column.width(), kCaptionHeight));
     caption(panel, bottomName, bottomText,

@@ -80,19 +80,19 @@ LMyTrackBar* slider(QWidget* parent, const char* name, int tag, int min, int max
     return bar;
 }
 
-LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& spec, const QRect& column,
+LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& def, const QRect& column,
                           int extraBelow, int endRoom)
 {
-    if (spec.caption)
-        caption(parent, spec.caption, spec.captionText,
+    if (def.caption)
+        caption(parent, def.caption, def.captionText,
                 QRect(column.x(), column.y(), column.width(), kCaptionHeight));
     const int barTop = column.y() + kCaptionHeight + kGap + endRoom;
     const int boxTop = column.bottom() + 1 - extraBelow - kBoxHeight;
     const QRect barRect(column.x() + (column.width() - kSliderWidth) / 2, barTop, kSliderWidth,
                         boxTop - kGap - endRoom - barTop);
-    LMyTrackBar* bar = slider(parent, spec.bar, spec.tag, spec.min, spec.max, barRect, spec.gate);
-    const QString text = spec.text ? fromStd(spec.text(bar->value())) : QString();
-    valueBox(parent, spec.box, spec.tag, text,
+    LMyTrackBar* bar = slider(parent, def.bar, def.tag, def.min, def.max, barRect, def.gate);
+    const QString text = def.text ? fromStd(def.text(bar->value())) : QString();
+    valueBox(parent, def.box, def.tag, text,
              QRect(column.x() + 2, boxTop, column.width() - 4, kBoxHeight));
     return bar;
 }

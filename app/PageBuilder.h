@@ -60,7 +60,7 @@ LMyTrackBar* slider(QWidget* parent, const char* name, int tag, int min, int max
 /// Places a slider column in column: caption on top, bar, value box at the bottom.
 /// extraBelow leaves room under the box (for a second box); endRoom leaves room above and
 /// below the bar (for the names of its ends). Returns the bar.
-LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& spec, const QRect& column,
+LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& def, const QRect& column,
                           int extraBelow = 0, int endRoom = 0);
 
 /// The limit column: caption, up-down (-90..24, at 0) and value box.

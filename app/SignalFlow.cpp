@@ -37,18 +37,18 @@ QWidget* BuildDiagram(QWidget* page)
     fill->setContentsMargins(2, 2, 2, 2);
     fill->addWidget(panel);
 
-    for (const ArrowSpec& spec : Arrows()) {
+    for (const ArrowSpec& def : Arrows()) {
         auto* arrow = new LedArrow(panel);
-        arrow->setDirection(spec.direction);
-        arrow->setGeometry(spec.geometry);
+        arrow->setDirection(def.direction);
+        arrow->setGeometry(def.geometry);
     }
-    for (const LabelSpec& spec : Labels()) {
-        auto* label = new FlowLabel(QLatin1String(spec.caption), panel);
-        label->setObjectName(QLatin1String(spec.name));
-        label->setGeometry(spec.geometry);
+    for (const LabelSpec& def : Labels()) {
+        auto* label = new FlowLabel(QLatin1String(def.caption), panel);
+        label->setObjectName(QLatin1String(def.name));
+        label->setGeometry(def.geometry);
         label->setColor(buttonFace());
-        label->setVisible(spec.visible);
-        setTag(label, spec.tag);
+        label->setVisible(def.visible);
+        setTag(label, def.tag);
     }
     return panel;
 }
@@ -58,9 +58,9 @@ QWidget* BuildDiagram(QWidget* page)
 void TfmMain::createSignalFlow()
 {
     SignalFlow::BuildDiagram(tsBlock);
-    for (const SignalFlow::LabelSpec& spec : SignalFlow::Labels()) {
-        auto* label = tsBlock->findChild<FlowLabel*>(QLatin1String(spec.name));
-        if (spec.channel)
+    for (const SignalFlow::LabelSpec& def : SignalFlow::Labels()) {
+        auto* label = tsBlock->findChild<FlowLabel*>(QLatin1String(def.name));
+        if (def.channel)
             connect(label, &FlowLabel::clicked, this, &TfmMain::ilbMicClick);
         else
             connect(label, &FlowLabel::clicked, this, &TfmMain::ilbMicMuteClick);
