@@ -38,7 +38,7 @@ public:
 
     std::vector<Box> boxes;
     bool confirmAnswer = true; //!< what every OK/Cancel box answers
-    QStringList files; //!< answers of the file dialogs, first first; empty means cancelled
+    QStringList files;         //!< answers of the file dialogs, first first; empty means cancelled
 
 private:
     QString nextFiles() { return files.isEmpty() ? QString() : files.takeFirst(); }
