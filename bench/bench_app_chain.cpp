@@ -5,6 +5,7 @@
 // The unit is karaoke-unit-sim's serving loop (SimServer, paced, with its 5 ms answer delay)
 // on the master side of a pseudo-terminal. Only the unit's replies are paced; the editor's
 // own frames cross the pseudo-terminal at once.
+#include "BenchSupport.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
 #include "app/Prompts.h"
@@ -45,36 +46,6 @@ public:
     QStringList boxes;
 };
 
-/// The unit's frame log, written by the serving thread and read by the benchmark.
-class LockedLog : public std::streambuf
-{
-public:
-    std::string text()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_text;
-    }
-
-protected:
-    int overflow(int c) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (c != EOF)
-            m_text.push_back(char(c));
-        return c;
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_text.append(s, std::size_t(n));
-        return n;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::string m_text; //!< Protected by m_mutex.
-};
-
 struct LoggedFrame
 {
     bool out = false; //!< sent by the unit
@@ -98,19 +69,6 @@ std::vector<LoggedFrame> framesOf(const std::string& text)
         frames.push_back(std::move(frame));
     }
     return frames;
-}
-
-bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer tick;
-    tick.start(1);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 int presetDataLines(TfmMain& window)

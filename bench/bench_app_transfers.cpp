@@ -6,6 +6,7 @@
 // the unit's replies are paced: the editor's own frames cross the pseudo-terminal at once,
 // which a real line would not allow, so the time is also shown against the paced replies
 // alone, the floor this set-up can reach.
+#include "BenchSupport.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
 #include "app/Prompts.h"
@@ -51,42 +52,6 @@ public:
     QStringList boxes;
 };
 
-/// The unit's frame log, written by the serving thread and read by the benchmark.
-class LockedLog : public std::streambuf
-{
-public:
-    /// The whole lines logged so far.
-    std::vector<std::string> lines()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<std::string> out;
-        std::istringstream in(m_text);
-        for (std::string line; std::getline(in, line);)
-            if (in)
-                out.push_back(line);
-        return out;
-    }
-
-protected:
-    int overflow(int c) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (c != EOF)
-            m_text.push_back(char(c));
-        return c;
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_text.append(s, std::size_t(n));
-        return n;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::string m_text; //!< Protected by m_mutex.
-};
-
 /// One logged frame: whether the unit sent it, and its bytes.
 struct LoggedFrame
 {
@@ -109,19 +74,6 @@ std::vector<LoggedFrame> framesOf(const std::vector<std::string>& lines, std::si
         frames.push_back(std::move(frame));
     }
     return frames;
-}
-
-bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer tick;
-    tick.start(1);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 int logCount(TfmMain& window, const QString& word)
