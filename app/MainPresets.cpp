@@ -9,6 +9,7 @@
 #include "app/PresetFilesUi.h"
 #include "app/PresetNames.h"
 #include "app/PresetOps.h"
+#include "app/Prompts.h"
 #include "app/Transfers.h"
 #include "controls/Fprogress.h"
 #include "link/Commands.h"
@@ -104,13 +105,28 @@ void MainPresets::OnPassword(uint8_t, const std::vector<uint8_t>& payload)
         fmLockPassWord->setCheckResult(payload[1]);
 }
 
+bool MainPresets::refuseWhileTransferring()
+{
+    // The unit answers one operation at a time: a recall, store or reset started now
+    // would take over the acknowledgement the transfer's next step waits for.
+    if (!transfers->inFlight())
+        return false;
+    prompts().information(&m_main, QString(),
+                          QStringLiteral("Please wait until the transfer has finished."));
+    return true;
+}
+
 void MainPresets::bStoreClick()
 {
+    if (refuseWhileTransferring())
+        return;
     fmStorePreset->showModalWith(QStringLiteral("Store Preset"));
 }
 
 void MainPresets::bRecallClick()
 {
+    if (refuseWhileTransferring())
+        return;
     fmRecallPreset->showModalWith(QStringLiteral("Recall Preset"));
 }
 
@@ -136,6 +152,8 @@ void MainPresets::DownloadClick()
 
 void MainPresets::FactoryDefaultClick()
 {
+    if (refuseWhileTransferring())
+        return;
     FactoryDefault(*this);
 }
 

@@ -73,6 +73,8 @@ public slots:
 
 private:
     void attachToSession();
+    /// Says so and returns true while a bulk transfer waits for the unit.
+    bool refuseWhileTransferring();
     void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
     void OnPresetName(uint8_t source, const std::vector<uint8_t>& payload);
     void OnPassword(uint8_t source, const std::vector<uint8_t>& payload);

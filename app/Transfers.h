@@ -53,6 +53,9 @@ public:
 
     /// The transfer that runs, if any; it runs until its last reply or its unit file.
     Kind running() const { return m_running; }
+    /// True while a transfer still waits for the unit (a finished upload waiting only for
+    /// its file dialog does not).
+    bool inFlight() const;
     int uploadPresetNumber() const { return m_uploadPresetNumber; }
     int downloadSlotNumber() const { return m_downloadSlotNumber; }
     const PresetBank& downloadBank() const { return m_downloadBank; }
@@ -60,7 +63,6 @@ public:
 private:
     void sendDownloadChunk(int chunk);
     void finish(bool focusMainWindow);
-    bool inFlight() const;
     void resetListedNames();
 
     PresetHost& m_host;

@@ -2,6 +2,8 @@
 // into the unit, between the editor and a simulated unit.
 #include "PresetE2e.h"
 
+#include "app/Frecallpreset.h"
+#include "app/Fstorepreset.h"
 #include "app/Transfers.h"
 #include "controls/Fprogress.h"
 #include "model/PresetImage.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -220,6 +223,33 @@ TEST_F(TransferE2e, ASecondBulkOperationCannotStartWhileOneRuns)
     EXPECT_TRUE(requestsOf(unit, FACTORY_DEFAULT).empty());
     EXPECT_EQ(prompts.files, QStringList{other});
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(TransferE2e, PresetOperationsWaitForARunningUpload)
+{
+    // A recall, store or reset started during an upload would take the acknowledgement the
+    // upload's next step waits for, and leave the upload stalled behind its progress window.
+    UnitOnPty& unit = addUnit();
+    StoreOnUnit(unit.unit(), 2, 40, "WAIT");
+    connectAndLoad(unit);
+    bool tried = false;
+    unit.setOnRequest([&](const LCmd& request) {
+        if (request.code != READ_PRESET || tried)
+            return;
+        tried = true;
+        window->bRecall->click();
+        window->bStore->click();
+        window->FactoryDefault->trigger();
+    });
+    const Bytes written = upload(unit, QStringLiteral("waited.unt"));
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(written.size(), PresetFiles::kUnitFileSize);
+    const QString wait = QStringLiteral("Please wait until the transfer has finished.");
+    EXPECT_EQ(prompts.boxes, (std::vector<QString>{wait, wait, wait}));
+    EXPECT_FALSE(presets.fmRecallPreset->isVisible());
+    EXPECT_FALSE(presets.fmStorePreset->isVisible());
+    EXPECT_TRUE(requestsOf(unit, RECALL_PRESET).empty());
+    EXPECT_TRUE(requestsOf(unit, FACTORY_DEFAULT).empty());
 }
 
 TEST_F(TransferE2e, LinkFailureDuringATransferHidesTheProgressAndFreesTheWindow)
