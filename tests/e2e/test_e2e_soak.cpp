@@ -52,15 +52,20 @@ TEST_F(SessionTest, NoisyLongSessionKeepsMemoryAndFilesFlat)
     std::mt19937 rng(13);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     int damaged = 0;
+    // A length byte damaged upwards makes the editor gather later replies into one false
+    // frame (the receive side has no time-out), which is what most often ends a session.
+    int lengthsRaised = 0;
     bool noisy = false; // the first load is clean, so the test starts on-line
     unit.setAnswer([&](const LCmd&, const Bytes& reply) -> std::optional<Bytes> {
         if (!noisy)
             return std::nullopt;
         Bytes out = reply;
-        for (uint8_t& byte : out) {
+        for (std::size_t i = 0; i < out.size(); ++i) {
             if (chance(rng) < 0.01) {
-                byte ^= uint8_t(1u << (rng() % 8));
+                out[i] ^= uint8_t(1u << (rng() % 8));
                 ++damaged;
+                if (i == 4 && out[i] > reply[i])
+                    ++lengthsRaised;
             }
         }
         return out;
@@ -116,12 +121,12 @@ TEST_F(SessionTest, NoisyLongSessionKeepsMemoryAndFilesFlat)
     const long rssEnd = residentKiB();
     const int filesEnd = openFiles();
 
-    std::printf("soak %d s: edits %d, gain frames %d, polls %d, requests %zu, damaged bytes %d, "
-                "reconnects %d, RSS %ld -> "
+    std::printf("soak %d s: edits %d, gain frames %d, polls %d, requests %zu, damaged bytes %d "
+                "(%d length bytes raised), reconnects %d, RSS %ld -> "
                 "%ld KiB (peak %ld), fds %d -> %d\n",
                 seconds, step, unit.countOf(CM_MCS_GAIN::kCode) - editsStart,
-                unit.countOf(POLL) - pollsStart, unit.requests().size(), damaged, reconnects,
-                rssStart, rssEnd, rssPeak, filesStart, filesEnd);
+                unit.countOf(POLL) - pollsStart, unit.requests().size(), damaged, lengthsRaised,
+                reconnects, rssStart, rssEnd, rssPeak, filesStart, filesEnd);
     EXPECT_GT(unit.countOf(POLL), pollsStart);
     EXPECT_GT(unit.countOf(CM_MCS_GAIN::kCode), editsStart);
     EXPECT_GT(damaged, 0);
