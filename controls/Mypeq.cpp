@@ -1,5 +1,6 @@
 #include "controls/Mypeq.h"
 
+#include "controls/FitItems.h"
 #include "controls/Lupdown.h"
 #include "controls/PeqText.h"
 
@@ -347,6 +348,7 @@ void TMyPEQ::placeBand(int index, const PeqLayout::Grid& grid)
     b.q->setGeometry(row.q);
     b.gain->setGeometry(row.gain);
     b.type->setGeometry(row.type);
+    FitItemsIntoField(b.type);
     b.bypass->move(row.bypass);
     b.frequencyUpDown->setGeometry(row.frequencyUpDown);
     b.qUpDown->setGeometry(row.qUpDown);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -403,6 +405,41 @@ TEST(PeqEditorLayout, ColourOfABandsTexts)
     EXPECT_EQ(peq.gainEdit(2)->palette().color(QPalette::Text), QColor(Qt::blue));
     EXPECT_EQ(peq.bypassBox(2)->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_NE(peq.gainEdit(1)->palette().color(QPalette::Text), QColor(Qt::blue));
+}
+
+/// Every type name shows whole at the sizes the editor's pages give the band editor, also
+/// after a later re-layout, and a list with room keeps its parent's font.
+TEST(PeqEditorTypeList, EveryTypeNameFitsItsField)
+{
+    struct Case
+    {
+        QSize size;
+        int bands;
+    };
+    for (const Case c : {Case{{490, 218}, 5}, Case{{440, 130}, 3}, Case{{464, 130}, 3}}) {
+        TMyPEQ peq;
+        peq.resize(c.size);
+        peq.SetChannelNumber(c.bands);
+        peq.show();
+        peq.resize(c.size.width(), c.size.height() + 1); // a later layout must not shrink it more
+        for (int i = 0; i < c.bands; ++i) {
+            QComboBox* list = peq.typeList(i);
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.rect = list->rect();
+            const int field = list->style()
+                                  ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, list)
+                                  .width();
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(QStringLiteral("High Shelf")), field)
+                << c.size.width() << " band " << i;
+            EXPECT_GE(list->font().pointSizeF(), 6.0);
+        }
+    }
+    TMyPEQ wide;
+    wide.resize(1400, 400);
+    wide.SetChannelNumber(3);
+    EXPECT_EQ(wide.typeList(0)->font(), wide.font());
 }
 
 /// A comma-decimal C locale must change neither what is shown nor what is read.
