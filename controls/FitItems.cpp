@@ -42,5 +42,7 @@ void FitItemsIntoField(QComboBox* list)
             font.setPointSizeF(points);
         }
     }
-    list->setFont(font);
+    // A font change makes the list build its drop-down at once; most lists never need one.
+    if (font != list->font())
+        list->setFont(font);
 }

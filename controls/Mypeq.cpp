@@ -61,16 +61,18 @@ TMyPEQ::TMyPEQ(QWidget* owner) : QGroupBox(owner)
     static const char* const headerTexts[] = {"EQ", "Frequency", "Q", "Gain", "Type"};
     for (int k = 0; k < 5; ++k)
         m_headers[k] = new QLabel(QString::fromLatin1(headerTexts[k]), this);
-    for (int i = 0; i < PeqLayout::kMaxBands; ++i)
-        createBand(i);
-    resize(m_layoutWidth, m_layoutHeight);
-    placeParts();
+    // The bands' boxes are made when a band is first shown or asked for: most pages show
+    // three to seven of the fifteen rows, and the rest would only slow the start.
+    resize(kFirstWidth, kFirstHeight);
+    placeHeaders(PeqLayout::gridOf(kFirstWidth, kFirstHeight, m_count));
 }
 
 void TMyPEQ::createBand(int index)
 {
     Band& b = m_bands[index];
-    const auto grid = PeqLayout::gridOf(m_layoutWidth, m_layoutHeight, m_count);
+    // The box keeps the width the columns have at the control's first size, whenever the
+    // band is made.
+    const auto grid = PeqLayout::gridOf(kFirstWidth, kFirstHeight, PeqLayout::kMaxBands);
     b.frequency = new QLineEdit(PeqText::frequencyText(0), this);
     b.frequency->setValidator(new TypedLengthValidator(kFrequencyMaxLength, b.frequency));
     b.gain = new QLineEdit(PeqText::gainText(0), this);
@@ -123,6 +125,15 @@ const TMyPEQ::Band* TMyPEQ::band(int index) const
 {
     if (index < 0 || index >= PeqLayout::kMaxBands)
         return nullptr;
+    if (!m_bands[index].frequency) {
+        // Made on first use; what it holds is the same as if it had been there all along.
+        auto* self = const_cast<TMyPEQ*>(this);
+        self->createBand(index);
+        if (index >= m_count)
+            self->hideBand(index);
+        else
+            self->placeBand(index, PeqLayout::gridOf(m_layoutWidth, m_layoutHeight, m_count));
+    }
     return &m_bands[index];
 }
 
@@ -318,7 +329,7 @@ void TMyPEQ::resizeEvent(QResizeEvent* event)
 
 void TMyPEQ::RePaint()
 {
-    if (width() == m_layoutWidth && height() == m_layoutHeight)
+    if (m_partsPlaced && width() == m_layoutWidth && height() == m_layoutHeight)
         return;
     m_layoutWidth = width();
     m_layoutHeight = height();
@@ -327,20 +338,28 @@ void TMyPEQ::RePaint()
 
 void TMyPEQ::placeParts()
 {
+    m_partsPlaced = true;
     const auto grid = PeqLayout::gridOf(m_layoutWidth, m_layoutHeight, m_count);
-    const auto headerRects = PeqLayout::headers(grid);
-    for (int k = 0; k < 5; ++k)
-        m_headers[k]->setGeometry(headerRects[k]);
+    placeHeaders(grid);
     for (int i = 0; i < PeqLayout::kMaxBands; ++i) {
         if (i < m_count)
             placeBand(i, grid);
-        else
+        else if (m_bands[i].frequency)
             hideBand(i);
     }
 }
 
+void TMyPEQ::placeHeaders(const PeqLayout::Grid& grid)
+{
+    const auto headerRects = PeqLayout::headers(grid);
+    for (int k = 0; k < 5; ++k)
+        m_headers[k]->setGeometry(headerRects[k]);
+}
+
 void TMyPEQ::placeBand(int index, const PeqLayout::Grid& grid)
 {
+    if (!m_bands[index].frequency)
+        createBand(index);
     const Band& b = m_bands[index];
     const auto row = PeqLayout::bandRow(grid, m_count, index);
     b.number->setGeometry(row.number);

@@ -90,6 +90,7 @@ private:
     /// Lays the parts out again when the size differs from the last layout.
     void RePaint();
     void placeParts();
+    void placeHeaders(const PeqLayout::Grid& grid);
     void placeBand(int index, const PeqLayout::Grid& grid);
     void hideBand(int index);
 
@@ -112,7 +113,10 @@ private:
     std::array<QLabel*, 5> m_headers{};
     std::array<Band, PeqLayout::kMaxBands> m_bands{};
     int m_count = PeqLayout::kMaxBands;
-    int m_layoutWidth = 490;
-    int m_layoutHeight = 220;
+    static constexpr int kFirstWidth = 490;
+    static constexpr int kFirstHeight = 220;
+    int m_layoutWidth = kFirstWidth;
+    int m_layoutHeight = kFirstHeight;
     int m_now = 0;
+    bool m_partsPlaced = false; //!< every shown row has been laid out at least once
 };
