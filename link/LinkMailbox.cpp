@@ -4,10 +4,75 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QThread>
+
+namespace {
+
+/// Wakes the main thread for one waiting call of its mailbox.
+class MailboxWaker : public QObject
+{
+    Q_OBJECT
+public:
+    MailboxWaker(std::weak_ptr<LinkMailbox> mailbox, QObject* parent)
+        : QObject(parent), m_mailbox(std::move(mailbox))
+    {}
+
+public slots:
+    void deliverOne()
+    {
+        if (const auto mailbox = m_mailbox.lock())
+            mailbox->deliverOne();
+    }
+
+private:
+    const std::weak_ptr<LinkMailbox> m_mailbox;
+};
+
+} // namespace
 
 std::shared_ptr<LinkMailbox> LinkMailbox::create(LLinkOwner* owner)
 {
-    return std::shared_ptr<LinkMailbox>(new LinkMailbox(owner));
+    std::shared_ptr<LinkMailbox> mailbox(new LinkMailbox(owner));
+    QCoreApplication* app = QCoreApplication::instance();
+    // A child of the application, so one left when the application ends is freed with it.
+    QObject* parent = app && app->thread() == QThread::currentThread() ? app : nullptr;
+    if (parent)
+        mailbox->m_waker = new MailboxWaker(mailbox, parent);
+    return mailbox;
+}
+
+LinkMailbox::~LinkMailbox()
+{
+    // Later, by its own thread: the mailbox may go while the helper's wake-up runs.
+    if (m_waker)
+        m_waker->deleteLater();
+}
+
+bool LinkMailbox::enqueue(std::function<void()> call)
+{
+    if (!m_waker)
+        return false;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_calls.push_back(std::move(call));
+    }
+    // One wake-up per call keeps the order Qt's own queue would give, also when a call
+    // runs a nested event loop.
+    QMetaObject::invokeMethod(m_waker.data(), "deliverOne", Qt::QueuedConnection);
+    return true;
+}
+
+void LinkMailbox::deliverOne()
+{
+    std::function<void()> call;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_calls.empty())
+            return;
+        call = std::move(m_calls.front());
+        m_calls.pop_front();
+    }
+    call();
 }
 
 void LinkMailbox::open()
@@ -44,16 +109,10 @@ LLinkOwner* LinkMailbox::currentOwner()
 
 void LinkMailbox::post(std::function<void(LLinkOwner&)> call)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(
-        app,
-        [self = shared_from_this(), call = std::move(call)] {
-            if (LLinkOwner* owner = self->currentOwner())
-                call(*owner);
-        },
-        Qt::QueuedConnection);
+    enqueue([this, call = std::move(call)] {
+        if (LLinkOwner* owner = currentOwner())
+            call(*owner);
+    });
 }
 
 void LinkMailbox::postError(int code, uint8_t detail)
@@ -68,19 +127,14 @@ void LinkMailbox::postByte(uint8_t byte)
 
 bool LinkMailbox::handOver(const std::vector<uint8_t>& frame)
 {
-    QCoreApplication* app = QCoreApplication::instance();
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_accepting || !m_owner || !app)
+    if (!m_accepting || !m_owner)
         return false;
     const uint64_t ticket = ++m_lastPosted;
     const uint64_t opening = m_opening;
     lock.unlock();
-    QMetaObject::invokeMethod(
-        app,
-        [self = shared_from_this(), frame, ticket, opening] {
-            self->runHandOver(frame, ticket, opening);
-        },
-        Qt::QueuedConnection);
+    if (!enqueue([this, frame, ticket, opening] { runHandOver(frame, ticket, opening); }))
+        return false;
     lock.lock();
     m_handled.wait(lock,
                    [&] { return m_lastHandled >= ticket || !m_accepting || m_opening != opening; });
@@ -108,3 +162,5 @@ void LinkMailbox::runHandOver(const std::vector<uint8_t>& frame, uint64_t ticket
     }
     m_handled.notify_all();
 }
+
+#include "LinkMailbox.moc"
