@@ -20,7 +20,8 @@ class TMyPEQ : public QGroupBox
     Q_PROPERTY(int ChannelNumber READ GetChannelNumber WRITE SetChannelNumber)
 
 public:
-    /// Creates all fifteen band rows at 490 x 220, every band at 1 kHz, Q 1.26, 0 dB.
+    /// Shows fifteen band rows at 490 x 220, every band at 1 kHz, Q 1.26, 0 dB. A row's boxes
+    /// are made when it is first laid out or asked for; until then it reads as those values.
     explicit TMyPEQ(QWidget* owner = nullptr);
 
     double GetFreqValue(int index) const; //!< Hz of the band's frequency position
