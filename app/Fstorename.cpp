@@ -2,6 +2,7 @@
 
 #include "app/Frecallpreset.h"
 #include "app/Fstorepreset.h"
+#include "app/OkCancelButtons.h"
 #include "app/PresetNames.h"
 #include "app/PresetOps.h"
 
@@ -30,15 +31,9 @@ TfmStoreName::TfmStoreName(PresetHost& host, QWidget* parent)
     edName->setMaxLength(PresetNames::kNameLength);
     // Names are plain ASCII on the unit; no input method composes other characters.
     edName->setAttribute(Qt::WA_InputMethodEnabled, false);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    bnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    bnCancel->setObjectName(QStringLiteral("bnCancel"));
-    // Enter is the edit's own key; a default button would act on it a second time.
-    for (QPushButton* button : {btnOK, bnCancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    const OkCancelButtons okCancel = MakeOkCancelButtons(this);
+    btnOK = okCancel.ok;
+    bnCancel = okCancel.cancel;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblPresetName, 0, 0, 1, 2);

@@ -1,5 +1,7 @@
 #include "app/LockWindow.h"
 
+#include "app/OkCancelButtons.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,15 +47,9 @@ LockWindow::LockWindow(const QString& objectName, const QString& title, const QS
     connect(edName, &QLineEdit::textEdited, this, &LockWindow::forceUpperCase);
     connect(edName, &QLineEdit::returnPressed, this, [this] { btnOKClick(); });
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    bnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    bnCancel->setObjectName(QStringLiteral("bnCancel"));
-    // Enter is the edit's own key; a default button would act on it a second time.
-    for (QPushButton* button : {btnOK, bnCancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    const OkCancelButtons okCancel = MakeOkCancelButtons(this);
+    btnOK = okCancel.ok;
+    bnCancel = okCancel.cancel;
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(bnCancel, &QPushButton::clicked, this, [this] { bnCancelClick(); });
 

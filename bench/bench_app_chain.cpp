@@ -6,6 +6,7 @@
 // on the master side of a pseudo-terminal. Only the unit's replies are paced; the editor's
 // own frames cross the pseudo-terminal at once.
 #include "BenchSupport.h"
+#include "QtBenchMain.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
 #include "app/Prompts.h"
@@ -15,7 +16,6 @@
 #include "sim/SimServer.h"
 #include "sim/UnitSimulator.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -165,11 +165,5 @@ BENCHMARK(BM_StartUpChain)->Iterations(5)->UseManualTime()->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithWidgets(argc, argv);
 }

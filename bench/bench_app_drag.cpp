@@ -1,3 +1,4 @@
+#include "QtBenchMain.h"
 #include "app/Fmain.h"
 #include "app/Prompts.h"
 #include "link/Lcomm.h"
@@ -86,11 +87,5 @@ BENCHMARK(BM_MicBandDragStep)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithWidgets(argc, argv);
 }

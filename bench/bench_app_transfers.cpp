@@ -7,6 +7,7 @@
 // which a real line would not allow, so the time is also shown against the paced replies
 // alone, the floor this set-up can reach.
 #include "BenchSupport.h"
+#include "QtBenchMain.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
 #include "app/Prompts.h"
@@ -18,7 +19,6 @@
 #include "sim/SimServer.h"
 #include "sim/UnitSimulator.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -241,11 +241,5 @@ BENCHMARK(BM_DownloadSixteen)->Iterations(3)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithWidgets(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "QtBenchMain.h"
 #include "response/Fprocess.h"
 #include "response/Lmyfftdraw.h"
 
@@ -70,11 +71,5 @@ BENCHMARK(BM_BandDragStep)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithWidgets(argc, argv);
 }

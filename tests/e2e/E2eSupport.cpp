@@ -1,9 +1,7 @@
 #include "E2eSupport.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
 void ScriptedPrompts::information(QWidget*, const QString&, const QString& text)
@@ -18,20 +16,6 @@ void ScriptedPrompts::error(QWidget*, const QString&, const QString& text)
     boxes.push_back(text);
     if (onBox)
         onBox(text);
-}
-
-bool WaitUntil(const std::function<bool()>& pred, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    // The tick only makes the loop look at pred again when nothing else happens.
-    QTimer tick;
-    tick.start(2);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 SessionTimes ShortTimes(int pollInterval)

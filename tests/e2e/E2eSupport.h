@@ -3,6 +3,7 @@
 #include "UnitOnPty.h"
 #include "app/Fmain.h"
 #include "app/Prompts.h"
+#include "support/WaitUntil.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,9 +40,6 @@ public:
 private:
     QString nextFile() { return files.isEmpty() ? QString() : files.takeFirst(); }
 };
-
-/// Runs the event loop until pred holds or timeoutMs passes; returns whether it held.
-bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
 
 /// Reply wait times short enough for the silence cases; the poll is held off unless a
 /// test wants it.

@@ -3,10 +3,8 @@
 #include "link/Lcmd.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QThread>
-#include <QTimer>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pty.h>
@@ -21,21 +19,6 @@ void EnsureApplication()
     static char name[] = "test_link";
     static char* argv[] = {name, nullptr};
     new QCoreApplication(argc, argv); // lives for the whole test program
-}
-
-bool WaitUntil(const std::function<bool()>& pred, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    // The tick only makes the loop look at pred again for conditions that raise no event
-    // of their own, such as the state of a terminal.
-    QTimer tick;
-    tick.start(2);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 void DrainEvents()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/LinkOwner.h"
+#include "support/WaitUntil.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +17,6 @@ using Bytes = std::vector<uint8_t>;
 /// The link tests need an event loop for the owner's calls; this makes the one
 /// application object of the test program on first use.
 void EnsureApplication();
-
-/// Runs the event loop until pred holds or timeoutMs passes; returns whether it held.
-bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
 
 /// Runs every event already queued, such as calls a finished reader thread left behind.
 void DrainEvents();
