@@ -6,8 +6,10 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -53,6 +55,28 @@ private:
     std::mutex m_mutex;
     std::string m_text; //!< Protected by m_mutex.
 };
+
+/// One frame of the unit's log: whether the unit sent it, and its bytes.
+struct LoggedFrame
+{
+    bool out = false; //!< sent by the unit
+    std::vector<uint8_t> bytes;
+    uint8_t code() const { return bytes.size() > 5 ? bytes[5] : 0; }
+};
+
+/// The frame of one log line ("<date> <time> in:|out: <hex bytes>"); nothing for other lines.
+inline std::optional<LoggedFrame> ParseLoggedFrame(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string date, time, direction;
+    in >> date >> time >> direction;
+    if (direction != "in:" && direction != "out:")
+        return std::nullopt;
+    LoggedFrame frame{direction == "out:", {}};
+    for (std::string hex; in >> hex;)
+        frame.bytes.push_back(uint8_t(std::stoi(hex, nullptr, 16)));
+    return frame;
+}
 
 /// Runs the event loop until pred holds or timeoutMs pass; false on time-out.
 inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs)

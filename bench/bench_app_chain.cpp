@@ -46,27 +46,13 @@ public:
     QStringList boxes;
 };
 
-struct LoggedFrame
-{
-    bool out = false; //!< sent by the unit
-    std::vector<uint8_t> bytes;
-    uint8_t code() const { return bytes.size() > 5 ? bytes[5] : 0; }
-};
-
 std::vector<LoggedFrame> framesOf(const std::string& text)
 {
     std::vector<LoggedFrame> frames;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        std::istringstream in(line);
-        std::string date, time, direction;
-        in >> date >> time >> direction;
-        if (direction != "in:" && direction != "out:")
-            continue;
-        LoggedFrame frame{direction == "out:", {}};
-        for (std::string hex; in >> hex;)
-            frame.bytes.push_back(uint8_t(std::stoi(hex, nullptr, 16)));
-        frames.push_back(std::move(frame));
+        if (auto frame = ParseLoggedFrame(line))
+            frames.push_back(std::move(*frame));
     }
     return frames;
 }

@@ -29,7 +29,6 @@
 
 #include <functional>
 #include <mutex>
-#include <sstream>
 #include <streambuf>
 #include <thread>
 #include <unistd.h>
@@ -52,26 +51,12 @@ public:
     QStringList boxes;
 };
 
-/// One logged frame: whether the unit sent it, and its bytes.
-struct LoggedFrame
-{
-    bool out = false;
-    std::vector<uint8_t> bytes;
-};
-
 std::vector<LoggedFrame> framesOf(const std::vector<std::string>& lines, std::size_t from)
 {
     std::vector<LoggedFrame> frames;
     for (std::size_t i = from; i < lines.size(); ++i) {
-        std::istringstream in(lines[i]);
-        std::string date, time, direction;
-        in >> date >> time >> direction;
-        if (direction != "in:" && direction != "out:")
-            continue;
-        LoggedFrame frame{direction == "out:", {}};
-        for (std::string hex; in >> hex;)
-            frame.bytes.push_back(uint8_t(std::stoi(hex, nullptr, 16)));
-        frames.push_back(std::move(frame));
+        if (auto frame = ParseLoggedFrame(lines[i]))
+            frames.push_back(std::move(*frame));
     }
     return frames;
 }
