@@ -1,6 +1,7 @@
 // The Level Meter window: readings to meter positions, polling only while open and only
 // with a unit address, and meters cleared on every opening and closing.
 
+#include "LitSegments.h"
 #include "controls/Flevel.h"
 #include "controls/LevelReadings.h"
 #include "controls/Lprogressbar.h"
@@ -21,16 +22,6 @@ std::vector<uint8_t> payloadOf(const std::array<uint32_t, kLevelPoints>& reading
             payload.push_back(uint8_t(v >> shift));
     }
     return payload;
-}
-
-int litSegments(const LProgressBar& bar)
-{
-    int lit = 0;
-    for (int k = 1; k <= bar.segmentCount(); ++k) {
-        const QColor c = bar.segmentColor(k);
-        lit += (c == bar.litFirstColor() || c == bar.litSecondColor() || c == bar.litThirdColor());
-    }
-    return lit;
 }
 
 struct LevelCase

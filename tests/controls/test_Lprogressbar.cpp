@@ -1,5 +1,6 @@
 // The segmented meter: which segments a position lights, and what gets repainted.
 
+#include "LitSegments.h"
 #include "controls/Lprogressbar.h"
 #include "controls/MeterSegments.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 const QColor kMaroon(128, 0, 0), kOlive(128, 128, 0), kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0), kYellow(255, 255, 0), kLime(0, 255, 0);
-
-int litSegments(const LProgressBar& bar)
-{
-    int lit = 0;
-    for (int k = 1; k <= bar.segmentCount(); ++k) {
-        const QColor c = bar.segmentColor(k);
-        lit += (c == bar.litFirstColor() || c == bar.litSecondColor() || c == bar.litThirdColor());
-    }
-    return lit;
-}
 
 /// Region painted by the paint events of one widget.
 class PaintRegions : public QObject
