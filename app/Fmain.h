@@ -85,6 +85,8 @@ public:
     // LLinkOwner
     void OnLinkFrame(const std::vector<uint8_t>& frame) override;
     void OnLinkError(int code, uint8_t detail) override;
+    void OnLinkFrameDropped(const std::vector<uint8_t>& frame, FrameFault why) override;
+    void OnLinkChecksumsIgnored() override;
 
     // ---- Device session (Session.cpp, Handshake.cpp, Dispatch.cpp, Refresh.cpp) ----
     /// Connect button: connects while off-line, otherwise goes off-line.
@@ -102,6 +104,9 @@ public:
     DeviceSession& session() { return m_session; }
     /// Sets the controls from the model without sending.
     void RefreshFromModel();
+    /// The unit refused (NAK) a step of a longer operation that is not a transfer: the
+    /// operation stops where it stood, the user is told, and the session stays on-line.
+    void abandonRefusedStep();
     /// A PRESET DATA reply: takes the chunk, then asks for the next or, after the last,
     /// refreshes the window.
     void OnPresetData(uint8_t source, const std::vector<uint8_t>& payload);
@@ -115,6 +120,7 @@ private:
     void reportPortError(const QString& port, int error);
     void tmDisconnectTimer();
     void releaseAndCloseLink();
+    void loseSession(int linkError);
     void OnIdType(uint8_t source, const std::vector<uint8_t>& payload);
     void OnVersion(uint8_t source, const std::vector<uint8_t>& payload);
     void OnLockParam(uint8_t source, const std::vector<uint8_t>& payload);
@@ -345,6 +351,9 @@ public slots:
 signals:
     /// The session went off-line and its link is gone; work that waited on the unit stops.
     void offLine();
+    /// The session ended without the user asking (emitted just before going off-line):
+    /// why, in the user's terms, and the operation that was waiting for the unit, if any.
+    void sessionLost(const QString& why, const QString& operation);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -22,7 +22,8 @@ void TfmMain::OnVersion(uint8_t, const std::vector<uint8_t>& payload)
     SendCommand(CM_MCS_CMD(ALL_UNITS, RELEASE), true);
     if (m_link)
         m_link->SetPollSuspended(true);
-    prompts().information(this, QApplication::applicationName(), UnitVerdictMessage(verdict));
+    prompts().information(this, QApplication::applicationName(),
+                          UnitVerdictMessage(verdict, payload));
     // Closing the link is not allowed inside a frame handler; the timer does it later.
     tmDisconnect->start();
 }

@@ -16,6 +16,7 @@
 #include "link/Lcomm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -47,6 +48,7 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
     connect(main.LockSetup, &QAction::triggered, this, &MainPresets::LockSetupClick);
     connect(main.tmUnlockDelay, &QTimer::timeout, this, &MainPresets::tmUnlockDelayTimer);
     connect(&main, &TfmMain::offLine, transfers, &Transfers::Abandon);
+    connect(&main, &TfmMain::sessionLost, this, &MainPresets::onSessionLost);
     attachToSession();
 }
 
@@ -76,8 +78,12 @@ void MainPresets::attachToSession()
                            [this](uint8_t source, const std::vector<uint8_t>& payload) {
                                transfers->OnDownloadPreset(source, payload);
                            });
-    session.replies.attach(
-        NAK, [this](uint8_t, const std::vector<uint8_t>&) { transfers->OnRefused(); });
+    session.replies.attach(NAK, [this](uint8_t, const std::vector<uint8_t>&) {
+        if (transfers->inFlight())
+            transfers->OnRefused();
+        else
+            m_main.abandonRefusedStep();
+    });
     session.pending.attach(PENDING_DOWNLOAD_STEP, [this] { transfers->SendNextStoredPreset(); });
 }
 
@@ -239,4 +245,18 @@ void MainPresets::refreshFromModel()
 void MainPresets::disconnectUnit()
 {
     m_main.Disconnect();
+}
+
+void MainPresets::onSessionLost(const QString& why, const QString& operation)
+{
+    if (transfers->inFlight()) {
+        transfers->OnLinkLost(why);
+        return;
+    }
+    if (operation.isEmpty())
+        return;
+    prompts().information(&m_main, QApplication::applicationName(),
+                          tr("%1 stopped: %2.\nThe window may not show the unit's settings; "
+                             "connect again to read them.")
+                              .arg(operation, why));
 }

@@ -78,6 +78,8 @@ private:
     void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
     void OnPresetName(uint8_t source, const std::vector<uint8_t>& payload);
     void OnPassword(uint8_t source, const std::vector<uint8_t>& payload);
+    /// The session ended by itself: whatever waited for the unit is told why it stopped.
+    void onSessionLost(const QString& why, const QString& operation);
 
     TfmMain& m_main;
 };

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 
@@ -98,10 +99,9 @@ void TfmMain::Disconnect()
 
 void TfmMain::releaseAndCloseLink()
 {
-    // Written at once, past any frame still awaiting its reply: Close empties the send
-    // queue, and a release left queued there would never reach the unit.
-    if (m_link->IsOpen())
-        m_link->LComm::Send(CM_MCS_CMD(ALL_UNITS, RELEASE).Encode());
+    // Written at once, past any frame still awaiting its reply, and with the queue emptied
+    // first: the reader thread moving on to a queued frame must not take its place.
+    m_link->SendFinal(CM_MCS_CMD(ALL_UNITS, RELEASE).Encode());
     m_link->Close();
     m_link.reset();
 }
@@ -169,7 +169,51 @@ void TfmMain::OnLinkError(int code, uint8_t detail)
         }
     }
     if (m_link && isOnLine())
-        Disconnect();
+        loseSession(code);
+}
+
+void TfmMain::loseSession(int linkError)
+{
+    const QString why = LinkLossReason(linkError);
+    const QString operation = OperationOfRequest(m_link->RequestInFlight());
+    m_session.pending.set(PENDING_NONE);
+    emit sessionLost(why, operation);
+    Disconnect();
+    // Edits made while the line was stuck never reached the unit: say so until the next
+    // connect, which reads the unit's settings again.
+    setStatusPanelText(0, tr("Off-line since %1: %2. The values shown may differ from the "
+                             "unit's; connect again to read them.")
+                              .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), why));
+}
+
+void TfmMain::abandonRefusedStep()
+{
+    if (!m_link)
+        return;
+    const QString operation = OperationOfRequest(m_link->RequestInFlight());
+    if (operation.isEmpty())
+        return;
+    // Its follow-up must not run at some later acknowledgement.
+    m_session.pending.set(PENDING_NONE);
+    // Not from inside the frame handler: the reader thread waits for it to return.
+    QTimer::singleShot(0, this, [this, operation] {
+        prompts().information(this, QApplication::applicationName(),
+                              tr("%1 stopped: the unit refused it.\nThe window may not show "
+                                 "the unit's settings.")
+                                  .arg(operation));
+    });
+}
+
+void TfmMain::OnLinkFrameDropped(const std::vector<uint8_t>& frame, FrameFault why)
+{
+    appendLog(DroppedFrameLine(frame, int(why)));
+}
+
+void TfmMain::OnLinkChecksumsIgnored()
+{
+    appendLog(QStringLiteral("CHECKSUMS OFF"));
+    setStatusPanelText(0, tr("The unit's checksums never match ours: its frames are checked "
+                             "by their markers only until it is connected again."));
 }
 
 void TfmMain::tmDisconnectTimer()

@@ -1,5 +1,9 @@
 #include "app/SessionTexts.h"
 
+#include "link/Commands.h"
+#include "link/Lcmd.h"
+#include "link/LinkOwner.h"
+
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
@@ -66,5 +70,67 @@ QString PortOpenFailure(const QString& port, int error)
     default:
         return tr("%1 could not be opened: %2")
             .arg(port, QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+QString UnitVerdictMessage(UnitVerdict verdict, const std::vector<uint8_t>& payload)
+{
+    QString found;
+    for (uint8_t b : payload)
+        found += b >= 0x20 && b < 0x7F ? QChar(b) : QChar(u'?');
+    return UnitVerdictMessage(verdict) + QLatin1Char('\n') +
+           tr("The unit reports \"%1\"; this editor works with \"%2\".")
+               .arg(found.trimmed(), QLatin1String(kUnitVersion));
+}
+
+QString LinkLossReason(int linkError)
+{
+    switch (linkError) {
+    case LINK_NO_REPLY:
+        return tr("the unit stopped answering");
+    case LINK_WAIT_FAILED:
+        return tr("the serial port went away (was the adapter unplugged?)");
+    case LINK_READ_FAILED:
+        return tr("the serial port reported a read error");
+    default:
+        return tr("the serial port reported an error (%1)").arg(linkError);
+    }
+}
+
+QString OperationOfRequest(uint8_t requestCode)
+{
+    switch (requestCode) {
+    case VERSION:
+    case LOCK_PARAM:
+    case SAVE_FLAG:
+    case PRESET_NUMBER:
+    case PRESET_NAME:
+    case PRESET_DATA:
+        return tr("Reading the unit's settings");
+    case RECALL_PRESET:
+        return tr("Recalling the preset");
+    case STORE_PRESET:
+    case CM_MCS_PRESETNAME::kCode:
+        return tr("Storing the preset");
+    case FACTORY_DEFAULT:
+        return tr("Resetting the unit to its factory presets");
+    default:
+        return QString();
+    }
+}
+
+QString DroppedFrameLine(const std::vector<uint8_t>& frame, int why)
+{
+    if (FrameFault(why) == FrameFault::Checksum)
+        return QStringLiteral("CHECKSUM ERROR");
+    const std::optional<LCmd> reply = LCmd::Decode(frame);
+    const QString word = reply ? QLatin1String(LogWordOf(reply->code)) : QStringLiteral("FRAME");
+    switch (FrameFault(why)) {
+    case FrameFault::Misfit:
+        return word + QStringLiteral(" (damaged: asked again)");
+    case FrameFault::Late:
+        return word + QStringLiteral(" (late repeat: ignored)");
+    default:
+        return word + QStringLiteral(" (not the awaited reply: ignored)");
     }
 }

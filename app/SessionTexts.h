@@ -22,3 +22,18 @@ QString UnitVerdictMessage(UnitVerdict verdict);
 /// Why a port could not be opened, for the status bar: the device path and, for the
 /// common failures, what the user can do about it. error is an errno value.
 QString PortOpenFailure(const QString& port, int error);
+
+/// The message box text for a rejected unit, with the type and version text it reported
+/// on a second line.
+QString UnitVerdictMessage(UnitVerdict verdict, const std::vector<uint8_t>& payload);
+
+/// Why a link error ends a session, in the user's terms ("the unit stopped answering").
+QString LinkLossReason(int linkError);
+
+/// What the user was waiting for when the request with this code went unanswered or was
+/// refused ("Reading the unit's settings"); empty for a request that is no step of a longer
+/// operation (a parameter change, a poll).
+QString OperationOfRequest(uint8_t requestCode);
+
+/// The debug log line for a frame the link dropped (why is a FrameFault).
+QString DroppedFrameLine(const std::vector<uint8_t>& frame, int why);

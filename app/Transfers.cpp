@@ -203,11 +203,47 @@ void Transfers::OnRefused()
 {
     if (!inFlight())
         return;
+    const QString report = stoppedReport();
     finish(false);
     // The follow-up of the refused step must not run at some later acknowledgement.
     const int pending = m_host.pendingOperation();
     if (pending == PENDING_UPLOAD_STEP || pending == PENDING_DOWNLOAD_STEP)
         m_host.setPendingOperation(PENDING_NONE);
     m_host.prompts().information(m_host.mainWindow(), QString(),
-                                 QStringLiteral("The unit refused the transfer; it has stopped."));
+                                 QStringLiteral("The unit refused the transfer; it has stopped.") +
+                                     QLatin1Char('\n') + report);
+}
+
+void Transfers::OnLinkLost(const QString& why)
+{
+    if (!inFlight())
+        return;
+    const QString report = stoppedReport();
+    const bool upload = m_running == Kind::Upload;
+    finish(false);
+    m_host.prompts().information(
+        m_host.mainWindow(), QString(),
+        (upload ? tr("The upload stopped: %1.") : tr("The download stopped: %1.")).arg(why) +
+            QLatin1Char('\n') + report);
+}
+
+QString Transfers::stoppedReport() const
+{
+    if (m_running == Kind::Upload)
+        return tr("No unit file was written.");
+    int total = 0;
+    for (const BankSlot& slot : m_downloadBank)
+        total += slot[1] == Preset::kSavedStatus ? 1 : 0;
+    return tr("%1 of %2 presets were written to the unit (a download starts by resetting the "
+              "unit to its factory presets). The unit file is unchanged.")
+        .arg(presetsDownloaded())
+        .arg(total);
+}
+
+int Transfers::presetsDownloaded() const
+{
+    int written = 0;
+    for (int n = kFirstUser; n < m_downloadSlotNumber && n < kEndPreset; ++n)
+        written += m_downloadBank[n - kFirstUser][1] == Preset::kSavedStatus ? 1 : 0;
+    return written;
 }

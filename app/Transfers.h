@@ -46,6 +46,9 @@ public:
     /// The link is gone: a transfer in flight is abandoned where it stood and the window
     /// is usable again.
     void Abandon();
+    /// The session ended by itself (why, in the user's terms): the transfer is abandoned and
+    /// the user told how far it got and what became of the unit and the file.
+    void OnLinkLost(const QString& why);
     /// NAK: the unit refused a frame of the transfer, which would otherwise wait for a reply
     /// that never comes (with the window disabled, during a download). The transfer is
     /// abandoned and the user told.
@@ -64,6 +67,10 @@ private:
     void sendDownloadChunk(int chunk);
     void finish(bool focusMainWindow);
     void resetListedNames();
+    /// What a transfer that stopped where it stood has done, for the user.
+    QString stoppedReport() const;
+    /// Presets of the download that the unit has taken whole.
+    int presetsDownloaded() const;
 
     PresetHost& m_host;
     TfmProcess& m_progress;

@@ -62,8 +62,10 @@ inline FuzzProblem FuzzMainDispatch(TfmMain& window, const uint8_t* data, std::s
     FuzzChecks check;
     FrameAssembler assembler;
     for (std::size_t i = 0; i < size; ++i) {
+        std::vector<uint8_t> frame;
         if (assembler.Feed(data[i]))
-            window.OnLinkFrame(assembler.Frame());
+            while (assembler.Take(frame))
+                window.OnLinkFrame(frame);
     }
 
     FuzzInput in(data, size);

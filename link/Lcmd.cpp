@@ -51,24 +51,98 @@ std::optional<LCmd> LCmd::Decode(const std::vector<uint8_t>& frame)
     return cmd;
 }
 
+bool LCmd::ChecksumOk(const std::vector<uint8_t>& frame)
+{
+    if (frame.empty())
+        return false;
+    uint8_t sum = 0;
+    for (std::size_t i = 0; i + 1 < frame.size(); ++i)
+        sum ^= frame[i];
+    return sum == frame.back();
+}
+
 bool FrameAssembler::Feed(uint8_t byte)
 {
-    if (m_buffer.empty()) {
+    if (Pending() == 0) {
+        m_buffer.clear();
+        m_start = 0;
         if (byte == 0x10)
             m_buffer.push_back(byte);
-        return false;
+        return !m_ready.empty();
     }
-    if (m_buffer.size() == 1 && byte != 0x02)
-        return false; // the 0x10 stays and waits for its 0x02
+    if (Pending() == 1 && byte != 0x02)
+        return !m_ready.empty(); // the 0x10 stays and waits for its 0x02
     m_buffer.push_back(byte);
-    if (m_buffer.size() < 5 || m_buffer.size() != std::size_t(m_buffer[4]) + 8)
+    gather();
+    return !m_ready.empty();
+}
+
+void FrameAssembler::gather()
+{
+    for (;;) {
+        const std::size_t live = Pending();
+        if (live < 5 || live < std::size_t(m_buffer[m_start + 4]) + 8)
+            return;
+        const std::size_t length = m_buffer[m_start + 4];
+        const std::size_t end = m_start + length + 8;
+        if (m_buffer[m_start + length + 5] == 0x10 && m_buffer[m_start + length + 6] == 0x03) {
+            m_ready.emplace_back(m_buffer.begin() + std::ptrdiff_t(m_start),
+                                 m_buffer.begin() + std::ptrdiff_t(end));
+            // Bytes behind a frame are left only after a resync; they start over.
+            seekStart(end);
+        } else {
+            ++m_resyncs;
+            seekStart(m_start + 1);
+        }
+        compact();
+    }
+}
+
+// Makes the first 0x10 0x02 at or after from the start of the frame being gathered; a
+// lone 0x10 as the last byte may still become one. Every byte skipped is dropped for good.
+void FrameAssembler::seekStart(std::size_t from)
+{
+    const std::size_t size = m_buffer.size();
+    for (std::size_t i = from; i < size; ++i) {
+        if (m_buffer[i] == 0x10 && (i + 1 == size || m_buffer[i + 1] == 0x02)) {
+            m_start = i;
+            return;
+        }
+    }
+    m_start = size;
+}
+
+void FrameAssembler::compact()
+{
+    // Moving the live bytes down only once the dead ones outnumber a frame keeps the cost
+    // per received byte bounded.
+    if (m_start < kMaxFrame)
+        return;
+    m_buffer.erase(m_buffer.begin(), m_buffer.begin() + std::ptrdiff_t(m_start));
+    m_start = 0;
+}
+
+bool FrameAssembler::Take(std::vector<uint8_t>& frame)
+{
+    if (m_ready.empty())
         return false;
-    m_frame.swap(m_buffer);
-    m_buffer.clear();
+    frame = std::move(m_ready.front());
+    m_ready.erase(m_ready.begin());
     return true;
+}
+
+bool FrameAssembler::Expire()
+{
+    if (Pending() > 0) {
+        ++m_resyncs;
+        seekStart(m_start + 1);
+        gather();
+    }
+    return !m_ready.empty();
 }
 
 void FrameAssembler::Reset()
 {
     m_buffer.clear();
+    m_start = 0;
 }

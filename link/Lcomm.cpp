@@ -129,7 +129,20 @@ void LComm::Send(const std::vector<uint8_t>& bytes)
 
 void LComm::OnByte(uint8_t byte)
 {
+    // A plain link knows no frames: any byte from the unit is an answer.
+    NoteAnswered();
     m_mailbox->postByte(byte);
+}
+
+void LComm::RewriteHeld()
+{
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        if (!m_open.load() || m_writeBuffer[0] == 0)
+            return;
+        m_writePending = true;
+    }
+    Signal(m_writeEvent);
 }
 
 void LComm::OnError(int code, uint8_t detail)

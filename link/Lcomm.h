@@ -3,6 +3,7 @@
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
 #include "link/LinkSilence.h"
+#include "link/ReplyRules.h"
 
 #include <array>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,9 +74,22 @@ public:
     /// The current retry limit.
     int RetryLimit() const { return m_retryLimit.load(); }
 
+    /// How long the line may stay quiet in the middle of a frame before the partial frame
+    /// is dropped: about 48 byte times at 9600 baud, far more than a unit pauses inside one.
+    static constexpr int kPartialFrameMs = 50;
+
 protected:
     /// The way to the owner on the main thread.
     LinkMailbox& Mailbox() { return *m_mailbox; }
+    /// Reader thread: whether a frame is partly gathered.
+    virtual bool HasPartialInput() const { return false; }
+    /// Reader thread: the line went quiet in the middle of a frame.
+    virtual void DropPartialInput() {}
+    /// The held block got its answer: the count of silent periods starts again. Bytes that
+    /// answer nothing (damaged or stray frames) must not keep a silent unit from being noticed.
+    void NoteAnswered() { m_answered.store(true); }
+    /// Writes the held block again at once, unless it was given up.
+    void RewriteHeld();
 
     std::recursive_mutex m_lock; //!< Protects the port handle, the write buffer and length.
 
@@ -86,6 +101,9 @@ private:
     void startWrite(ReaderState& state);
     void flushOutput(ReaderState& state);
     void onSilence(ReaderState& state);
+    void onQuiet(ReaderState& state);
+    void restartPeriod(ReaderState& state);
+    int nextWaitMs(const ReaderState& state) const;
     bool stopRequested() const { return m_stopRequested.load(); }
     uint8_t heldDestination();
     void cleanUp();
@@ -96,6 +114,7 @@ private:
     std::future<void> m_readerEnded;
     std::atomic<bool> m_open{false};
     std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_answered{false};
     int m_stopEvent = -1;
     int m_writeEvent = -1;
     std::array<uint8_t, kWriteBufferSize> m_writeBuffer{}; //!< Protected by m_lock.
@@ -106,15 +125,24 @@ private:
     std::atomic<int> m_retryLimit{kDefaultRetryLimit};
 };
 
-/// The protocol link: one frame in flight, later frames queued until any reply arrives,
+/// The protocol link: one frame in flight, later frames queued until its answer arrives,
 /// received bytes gathered into frames and handed to the owner one at a time, and a
 /// keep-alive poll while the line is idle.
+///
+/// A line damages and loses bytes, so a frame only answers the request in flight when its
+/// checksum holds and it is the reply the request asks for (where the command catalogue
+/// makes that certain). Anything else is dropped and reported to the owner; a damaged
+/// answer is asked for again at once, and a missing one is left to the silence rule, so
+/// every request ends either answered or reported as unanswered.
 class LCommProc : public LComm
 {
 public:
     static constexpr int kPollInterval = 2000;
     static constexpr int kPollReplyWait = 2000;
     static constexpr uint8_t kPollCode = 18;
+    /// Frames in a row with sound markers but a checksum unlike ours, with none ever
+    /// matching, after which the unit is taken to sum differently.
+    static constexpr int kForeignChecksumRun = 3;
 
     /// The owner receives frames and errors; it must outlive the link.
     explicit LCommProc(LLinkOwner* owner);
@@ -137,6 +165,10 @@ public:
     /// The one send path: writes at once on an idle link; otherwise queues the frame, or,
     /// unless append, overwrites the queued replaceable frame in place. Dropped when closed.
     void Enqueue(const std::vector<uint8_t>& frame, bool append);
+    /// The last frame of the link (the release): forgets every queued frame and writes
+    /// this one in place of whatever was held, so nothing the reader thread moves on to
+    /// can take its place before Close. Nothing is sent after it.
+    void SendFinal(const std::vector<uint8_t>& frame);
     /// Writes the next queued frame, or marks the link idle when none is queued.
     void SendNext();
     /// The unit address that keep-alive polls go to.
@@ -152,13 +184,37 @@ public:
     bool IsBusy();
     /// Frames waiting in the send queue.
     std::size_t QueuedFrames();
+    /// The code of the request in flight (0 when none): during a frame handler, the
+    /// request that the frame answers.
+    uint8_t RequestInFlight();
+    /// Whether checksums are still checked (they stop being after a run of foreign ones).
+    bool ChecksChecksums() const { return !m_ignoreChecksums.load(); }
+
+protected:
+    bool HasPartialInput() const override { return m_receive.Pending() > 0; }
+    void DropPartialInput() override;
 
 private:
+    void writeBlock(const std::vector<uint8_t>& frame);
+    void deliver(const std::vector<uint8_t>& frame);
+    bool checksumAccepted(const std::vector<uint8_t>& frame);
+    std::optional<FrameFault> judge(const LCmd& reply);
+    void dropFrame(const std::vector<uint8_t>& frame, FrameFault why);
+    void askAgain();
+
     std::atomic<bool> m_pollSuspended{false};
     bool m_busy = false;                           //!< Protected by m_lock.
+    bool m_final = false;                          //!< Protected by m_lock; release handed over.
     FrameAssembler m_receive;                      //!< Reader thread only, reset by Open.
     std::deque<std::vector<uint8_t>> m_queue;      //!< Protected by m_lock.
     std::vector<uint8_t>* m_replaceable = nullptr; //!< Protected by m_lock; into m_queue.
+    ReplyRule m_rule;                              //!< Protected by m_lock; the block in flight.
+    ReplyRule m_previousRule;                      //!< Protected by m_lock; the block before.
+    uint8_t m_requestCode = 0;                     //!< Protected by m_lock.
+    bool m_askedAgain = false;                     //!< Protected by m_lock; once per block.
+    bool m_checksumSeen = false;                   //!< Reader thread only, reset by Open.
+    int m_foreignChecksums = 0;                    //!< Reader thread only, reset by Open.
+    std::atomic<bool> m_ignoreChecksums{false};
     std::unique_ptr<QTimer> m_pollTimer;
     int m_pollInterval = kPollInterval;
     std::atomic<uint8_t> m_pollAddress{1};

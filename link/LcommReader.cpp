@@ -1,6 +1,8 @@
 #include "link/Lcomm.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <poll.h>
 #include <unistd.h>
 
@@ -23,22 +25,54 @@ void DrainEvent(int eventFd)
 
 } // namespace
 
+using Clock = std::chrono::steady_clock;
+
 struct LComm::ReaderState
 {
     SilenceCounts silence;
     std::vector<uint8_t> output; // bytes handed to the port but not yet accepted by it
     std::size_t written = 0;
+    Clock::time_point periodEnd;  // the current reply wait runs out here
+    Clock::time_point partialEnd; // a partly gathered frame is given up here
 };
+
+void LComm::restartPeriod(ReaderState& state)
+{
+    state.periodEnd = Clock::now() + std::chrono::milliseconds(m_replyWait.load());
+}
+
+int LComm::nextWaitMs(const ReaderState& state) const
+{
+    Clock::time_point end = state.periodEnd;
+    if (HasPartialInput())
+        end = std::min(end, state.partialEnd);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    return int(std::max<long long>(0, left.count()));
+}
+
+// A wait ran out: a frame left half-gathered is dropped, and a whole reply wait without an
+// answer counts as one silent period.
+void LComm::onQuiet(ReaderState& state)
+{
+    const Clock::time_point now = Clock::now();
+    if (HasPartialInput() && now >= state.partialEnd)
+        DropPartialInput();
+    if (now < state.periodEnd)
+        return;
+    onSilence(state);
+    restartPeriod(state);
+}
 
 void LComm::readerLoop()
 {
     ReaderState state;
+    restartPeriod(state);
     for (;;) {
         const bool outputPending = state.written < state.output.size();
         pollfd fds[3] = {{m_fd, short(POLLIN | (outputPending ? POLLOUT : 0)), 0},
                          {m_writeEvent, POLLIN, 0},
                          {m_stopEvent, POLLIN, 0}};
-        const int ready = ::poll(fds, 3, m_replyWait.load());
+        const int ready = ::poll(fds, 3, nextWaitMs(state));
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
@@ -46,7 +80,7 @@ void LComm::readerLoop()
             return;
         }
         if (ready == 0) {
-            onSilence(state);
+            onQuiet(state);
             continue;
         }
         const short port = fds[0].revents;
@@ -57,6 +91,9 @@ void LComm::readerLoop()
         if ((port & POLLIN) && !stopRequested()) {
             if (!readAvailable())
                 return;
+            state.partialEnd = Clock::now() + std::chrono::milliseconds(kPartialFrameMs);
+            if (m_answered.exchange(false))
+                restartPeriod(state);
             continue;
         }
         if (port & (POLLHUP | POLLERR | POLLNVAL)) {
@@ -66,6 +103,7 @@ void LComm::readerLoop()
         if (fds[1].revents & POLLIN) {
             DrainEvent(m_writeEvent);
             state.silence.rewrites = 0;
+            restartPeriod(state);
             std::lock_guard<std::recursive_mutex> guard(m_lock);
             // A Send between the drain and this lock has already been taken with the
             // block before it; its wake-up must not write the same block twice.

@@ -120,6 +120,16 @@ void LinkMailbox::postError(int code, uint8_t detail)
     post([code, detail](LLinkOwner& owner) { owner.OnLinkError(code, detail); });
 }
 
+void LinkMailbox::postDropped(const std::vector<uint8_t>& frame, FrameFault why)
+{
+    post([frame, why](LLinkOwner& owner) { owner.OnLinkFrameDropped(frame, why); });
+}
+
+void LinkMailbox::postChecksumsIgnored()
+{
+    post([](LLinkOwner& owner) { owner.OnLinkChecksumsIgnored(); });
+}
+
 void LinkMailbox::postByte(uint8_t byte)
 {
     post([byte](LLinkOwner& owner) { owner.OnLinkByte(byte); });

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-class LLinkOwner;
+#include "link/LinkOwner.h"
 
 /// Carries a link's calls from its reader thread to the owner on the main thread.
 ///
@@ -41,6 +41,10 @@ public:
 
     /// Queues an error report to the owner. It runs as long as the link exists.
     void postError(int code, uint8_t detail);
+    /// Queues the report of a dropped frame to the owner.
+    void postDropped(const std::vector<uint8_t>& frame, FrameFault why);
+    /// Queues the news that checksums are no longer checked.
+    void postChecksumsIgnored();
     /// Queues one raw byte to the owner.
     void postByte(uint8_t byte);
     /// Hands a frame to the owner on the main thread and waits. Returns true once the

@@ -124,9 +124,11 @@ TEST(LcmdDecode, IgnoresChecksum)
 std::vector<Bytes> feedAll(FrameAssembler& assembler, const Bytes& bytes)
 {
     std::vector<Bytes> frames;
+    Bytes frame;
     for (uint8_t b : bytes) {
         if (assembler.Feed(b))
-            frames.push_back(assembler.Frame());
+            while (assembler.Take(frame))
+                frames.push_back(frame);
     }
     return frames;
 }
@@ -183,21 +185,34 @@ TEST(FrameAssembler, SplitFrameCompletesOnceOnItsLastByte)
     for (std::size_t i = 0; i + 1 < kTricky.size(); ++i)
         ASSERT_FALSE(assembler.Feed(kTricky[i])) << "byte " << i;
     ASSERT_TRUE(assembler.Feed(kTricky.back()));
-    EXPECT_EQ(assembler.Frame(), kTricky);
+    Bytes frame;
+    ASSERT_TRUE(assembler.Take(frame));
+    EXPECT_EQ(frame, kTricky);
+    EXPECT_FALSE(assembler.Take(frame));
 }
 
-TEST(FrameAssembler, TooLargeLengthSwallowsThenResynchronises)
+TEST(FrameAssembler, MisframedStretchCostsOnlyTheFrameItHit)
 {
-    // A false start claims 12 payload bytes: it takes the whole next frame and a few more
-    // bytes, is delivered mis-framed, and the frame after it is gathered intact.
+    // A false start claims 12 payload bytes: it swallows the next frame and a few more bytes.
+    // Its end marker is not where its length says, so gathering starts again inside it and
+    // the frame it swallowed still arrives, as does the one after.
     const Bytes falseStart = {0x10, 0x02, 0x01, 0x00, 0x0C};
     const Bytes filler = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     FrameAssembler assembler;
-    const auto frames = feedAll(assembler, concat({falseStart, kAck, filler, kAck}));
-    ASSERT_EQ(frames.size(), 2u);
-    EXPECT_EQ(frames[0].size(), 20u);
-    EXPECT_FALSE(LCmd::Decode(frames[0]).has_value());
-    EXPECT_EQ(frames[1], kAck);
+    EXPECT_EQ(feedAll(assembler, concat({falseStart, kAck, filler, kAck})),
+              (std::vector<Bytes>{kAck, kAck}));
+    EXPECT_EQ(assembler.Resyncs(), 1u);
+
+    // A real frame whose length byte was raised by one bit: only that frame is lost, even
+    // when the frames behind it come in the same burst and one is left half-gathered.
+    Bytes raised = kTricky;
+    raised[4] |= 0x20;
+    const Bytes half(kAck.begin(), kAck.begin() + 4);
+    FrameAssembler again;
+    EXPECT_EQ(feedAll(again, concat({raised, kAck, kTricky, kAck, kAck, half})),
+              (std::vector<Bytes>{kAck, kTricky, kAck, kAck}));
+    EXPECT_EQ(again.Pending(), half.size());
+    EXPECT_EQ(feedAll(again, Bytes(kAck.begin() + 4, kAck.end())), std::vector<Bytes>{kAck});
 }
 
 TEST(FrameAssembler, LongestFrameAndResetDropsPartial)
@@ -222,29 +237,48 @@ TEST(FrameAssembler, LongestFrameAndResetDropsPartial)
 
 TEST(FrameAssembler, RandomStreamNeverHoldsMoreThanOneFrame)
 {
-    // Random bytes with frequent 0x10 0x02 pairs: whatever arrives, the assembler holds at
-    // most the longest frame and every delivery is one frame by its own length byte.
+    // Random bytes with frequent 0x10 0x02 pairs and whole frames among them: whatever
+    // arrives, the assembler holds at most the longest frame, every delivery is one frame
+    // by its own length byte with its end marker in place, and a frame that follows a
+    // quiet moment (the reset a silent line causes) always arrives.
     std::mt19937 rng(20240601);
     std::uniform_int_distribution<int> byte(0, 255);
     FrameAssembler assembler;
     std::size_t delivered = 0;
+    std::size_t afterQuiet = 0;
+    auto take = [&] {
+        Bytes f;
+        while (assembler.Take(f)) {
+            ASSERT_EQ(f.size(), std::size_t(f[4]) + 8);
+            ASSERT_EQ(f[0], 0x10);
+            ASSERT_EQ(f[1], 0x02);
+            ASSERT_EQ(f[f[4] + 5u], 0x10);
+            ASSERT_EQ(f[f[4] + 6u], 0x03);
+            LCmd::Decode(f); // must not read outside the frame
+            ++delivered;
+        }
+    };
     for (int i = 0; i < 200000; ++i) {
         int b = byte(rng);
+        if (b == 255 && byte(rng) < 64) {
+            assembler.Reset();
+            const std::size_t before = delivered;
+            for (uint8_t k : kTricky)
+                assembler.Feed(k);
+            take();
+            afterQuiet += delivered > before ? 1 : 0;
+            ASSERT_GT(delivered, before);
+            continue;
+        }
         if (b < 40)
             b = 0x10;
         else if (b < 60)
             b = 0x02;
-        if (assembler.Feed(static_cast<uint8_t>(b))) {
-            const Bytes& f = assembler.Frame();
-            ASSERT_EQ(f.size(), std::size_t(f[4]) + 8);
-            ASSERT_EQ(f[0], 0x10);
-            ASSERT_EQ(f[1], 0x02);
-            LCmd::Decode(f); // must not read outside the frame
-            ++delivered;
-        }
+        assembler.Feed(static_cast<uint8_t>(b));
+        take();
         ASSERT_LE(assembler.Pending(), FrameAssembler::kMaxFrame);
     }
-    EXPECT_GT(delivered, 0u);
+    EXPECT_GT(afterQuiet, 0u);
 }
 
 } // namespace

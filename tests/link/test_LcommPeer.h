@@ -74,10 +74,17 @@ public:
     void OnLinkFrame(const Bytes& frame) override;
     void OnLinkError(int code, uint8_t detail) override;
     void OnLinkByte(uint8_t byte) override { bytes.push_back(byte); }
+    void OnLinkFrameDropped(const Bytes& frame, FrameFault why) override
+    {
+        dropped.emplace_back(frame, why);
+    }
+    void OnLinkChecksumsIgnored() override { ++checksumsIgnored; }
 
     std::vector<Bytes> frames;
     std::vector<std::pair<int, uint8_t>> errors;
     Bytes bytes;
+    std::vector<std::pair<Bytes, FrameFault>> dropped;
+    int checksumsIgnored = 0;
     bool offMainThread = false;
     /// Runs inside OnLinkFrame after the frame was recorded.
     std::function<void(const Bytes&)> onFrame;

@@ -90,9 +90,10 @@ public:
         while (Clock::now() < deadline) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            std::vector<uint8_t> frame;
             for (uint8_t b : read(1, left))
-                if (assembler.Feed(b))
-                    return ParseReply(assembler.Frame());
+                if (assembler.Feed(b) && assembler.Take(frame))
+                    return ParseReply(frame);
         }
         return std::nullopt;
     }
