@@ -30,6 +30,6 @@ void TfmRecallPreset::vledPresetNameSelectCell(int row)
     if (row < 1 || row > rowCount())
         return;
     const int number = row - 1;
-    m_nameWindow.present(this, rowName(number), number, TfmStoreName::Mode::Recall,
+    m_nameWindow.present(this, shownName(number), number, TfmStoreName::Mode::Recall,
                          PresetNames::Label(number) + QStringLiteral(" : "));
 }

@@ -9,9 +9,11 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 
 TfmStoreName::TfmStoreName(PresetHost& host, QWidget* parent)
@@ -28,8 +30,13 @@ TfmStoreName::TfmStoreName(PresetHost& host, QWidget* parent)
     lTitle->setObjectName(QStringLiteral("lTitle"));
     edName = new QLineEdit(QStringLiteral("Default"), this);
     edName->setObjectName(QStringLiteral("edName"));
+    // The unit keeps seven printable ASCII characters. Typed or pasted text that holds
+    // anything else is refused as a whole rather than stored with stand-ins for the rest.
     edName->setMaxLength(PresetNames::kNameLength);
-    // Names are plain ASCII on the unit; no input method composes other characters.
+    edName->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\x20-\\x7E]{0,%1}").arg(PresetNames::kNameLength)),
+        edName));
+    // No input method composes characters the unit cannot keep.
     edName->setAttribute(Qt::WA_InputMethodEnabled, false);
     const OkCancelButtons okCancel = MakeOkCancelButtons(this);
     btnOK = okCancel.ok;
@@ -62,7 +69,7 @@ void TfmStoreName::present(QWidget* owner, const QString& name, int slot, Mode m
     // A child of the modal list window stays usable while that window blocks the rest.
     if (owner && parentWidget() != owner)
         setParent(owner, windowFlags());
-    edName->setText(PresetNames::Trimmed(name));
+    edName->setText(PresetNames::Shown(name));
     m_slot = slot;
     m_mode = mode;
     lTitle->setText(title);
@@ -98,10 +105,13 @@ void TfmStoreName::btnOKClick()
     const QString name = PresetNames::FromTyped(edName->text());
     if (m_mode == Mode::Store) {
         StorePresetNamed(m_host, m_slot, name);
-        if (m_recall)
+        if (m_recall) {
             m_recall->SetRowName(m_slot + PresetNames::kFirstUser, name);
+            m_recall->setRowSaved(m_slot + PresetNames::kFirstUser);
+        }
         if (m_store) {
             m_store->SetRowName(m_slot, name);
+            m_store->setRowSaved(m_slot);
             m_store->close();
         }
     } else {
@@ -110,6 +120,22 @@ void TfmStoreName::btnOKClick()
             m_recall->close();
     }
     close();
+}
+
+void TfmStoreName::keyPressEvent(QKeyEvent* event)
+{
+    // In store mode the name box takes Enter itself (edNameKeyDown); in recall mode the box
+    // is disabled, so Enter comes here and confirms the recall.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || m_mode != Mode::Recall) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (bnCancel->hasFocus())
+        bnCancelClick();
+    else
+        btnOKClick();
 }
 
 void TfmStoreName::bnCancelClick()

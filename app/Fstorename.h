@@ -27,8 +27,9 @@ public:
     /// The list windows whose rows OK updates or closes; set once after they exist.
     void setListWindows(TfmRecallPreset* recall, TfmStorePreset* store);
 
-    /// Shows the window over owner for one row: its seven-character name, the slot (preset
-    /// number in recall mode, user preset index in store mode), the mode and the title.
+    /// Shows the window over owner for one row: its name as the list shows it, the slot
+    /// (preset number in recall mode, user preset index in store mode), the mode and the
+    /// title.
     void present(QWidget* owner, const QString& name, int slot, Mode mode, const QString& title);
 
     int slot() const { return m_slot; }
@@ -45,6 +46,10 @@ public slots:
     void btnOKClick();
     /// Closes this window only; the list window stays open for another choice.
     void bnCancelClick();
+
+protected:
+    /// Enter confirms a recall, as OK does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormActivate();

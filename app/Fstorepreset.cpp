@@ -27,7 +27,7 @@ void TfmStorePreset::vledPresetNameSelectCell(int row)
     if (row < 1 || row > rowCount())
         return;
     const int index = row - 1;
-    m_nameWindow.present(this, rowName(index), index, TfmStoreName::Mode::Store,
+    m_nameWindow.present(this, shownName(index), index, TfmStoreName::Mode::Store,
                          PresetNames::Label(index + PresetNames::kFirstUser) +
                              QStringLiteral(" : "));
 }

@@ -90,9 +90,14 @@ void MainPresets::attachToSession()
 void MainPresets::OnSaveFlag(uint8_t, const std::vector<uint8_t>&)
 {
     // The names are read again next; until then no list shows a name the unit may have
-    // dropped.
-    fmRecallPreset->resetNames();
-    fmStorePreset->resetNames();
+    // dropped. The session's own handler, attached with the main window before this one,
+    // has already put the flags into the model.
+    const SavedFlags& saved = model().savedFlags();
+    for (PresetListWindow* list : {static_cast<PresetListWindow*>(fmRecallPreset),
+                                   static_cast<PresetListWindow*>(fmStorePreset)}) {
+        list->resetNames();
+        list->setSavedFlags(saved);
+    }
 }
 
 void MainPresets::OnPresetName(uint8_t, const std::vector<uint8_t>& payload)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -15,8 +16,10 @@
 PresetListWindow::PresetListWindow(const QString& objectName, const QStringList& rows,
                                    int firstNamedRow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_rows(rows),
-      m_firstNamedRow(firstNamedRow)
+      m_holdsPreset(rows.size(), false), m_firstNamedRow(firstNamedRow)
 {
+    for (int row = 0; row < firstNamedRow && row < rows.size(); ++row)
+        m_holdsPreset[row] = true;
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Preset Select"));
     setWindowModality(Qt::ApplicationModal);
@@ -48,9 +51,9 @@ PresetListWindow::PresetListWindow(const QString& objectName, const QStringList&
     vledPresetName->setMinimumHeight(int(rows.size()) * rowHeight +
                                      vledPresetName->horizontalHeader()->sizeHint().height() +
                                      2 * vledPresetName->frameWidth());
+    // Enter reaches keyPressEvent whether the list has the focus or not, so the list's own
+    // activation is not connected as well: it would choose the row a second time.
     connect(vledPresetName, &QTableWidget::cellClicked, this,
-            [this](int row, int) { vledPresetNameSelectCell(row + 1); });
-    connect(vledPresetName, &QTableWidget::cellActivated, this,
             [this](int row, int) { vledPresetNameSelectCell(row + 1); });
 
     bnCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -72,11 +75,18 @@ PresetListWindow::PresetListWindow(const QString& objectName, const QStringList&
 void PresetListWindow::setRowText(int row, const QString& text)
 {
     m_rows[row] = text;
-    const int eq = text.indexOf(QLatin1Char('='));
-    auto* number = new QTableWidgetItem(text.left(eq));
-    auto* name = new QTableWidgetItem(text.mid(eq + 1));
-    vledPresetName->setItem(row, 0, number);
-    vledPresetName->setItem(row, 1, name);
+    showRow(row);
+}
+
+void PresetListWindow::showRow(int row)
+{
+    const QString& text = m_rows[row];
+    const int eq = int(text.indexOf(QLatin1Char('=')));
+    // The spaces between "=" and the name keep the names clear of the Number column.
+    const QString gap = text.mid(eq + 1, PresetNames::kNameStart - eq - 1);
+    const QString name = rowHoldsPreset(row) ? gap + shownName(row) : QString();
+    vledPresetName->setItem(row, 0, new QTableWidgetItem(text.left(eq)));
+    vledPresetName->setItem(row, 1, new QTableWidgetItem(name));
 }
 
 void PresetListWindow::SetRowName(int row, const QString& name)
@@ -94,6 +104,35 @@ QString PresetListWindow::rowText(int row) const
 QString PresetListWindow::rowName(int row) const
 {
     return PresetNames::NameOfRow(rowText(row));
+}
+
+QString PresetListWindow::shownName(int row) const
+{
+    return rowHoldsPreset(row) ? PresetNames::Shown(rowName(row)) : QString();
+}
+
+bool PresetListWindow::rowHoldsPreset(int row) const
+{
+    return row >= 0 && row < m_holdsPreset.size() && m_holdsPreset[row];
+}
+
+void PresetListWindow::setSavedFlags(const SavedFlags& saved)
+{
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const int row = m_firstNamedRow + int(i);
+        if (row >= m_rows.size())
+            break;
+        m_holdsPreset[row] = saved[i];
+        showRow(row);
+    }
+}
+
+void PresetListWindow::setRowSaved(int row)
+{
+    if (row < m_firstNamedRow || row >= m_rows.size())
+        return;
+    m_holdsPreset[row] = true;
+    showRow(row);
 }
 
 int PresetListWindow::rowCount() const
@@ -118,6 +157,23 @@ void PresetListWindow::showModalWith(const QString& labelText)
 void PresetListWindow::bnCancelClick()
 {
     close();
+}
+
+void PresetListWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A focused Cancel button takes Enter as its own press.
+    if (bnCancel->hasFocus()) {
+        bnCancelClick();
+        return;
+    }
+    const int row = vledPresetName->currentRow();
+    if (row >= 0)
+        vledPresetNameSelectCell(row + 1);
 }
 
 void PresetListWindow::showEvent(QShowEvent* event)

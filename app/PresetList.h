@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/PresetImage.h"
+
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 
 class QLabel;
@@ -9,8 +12,10 @@ class QTableWidget;
 
 /// The common body of the Recall Preset and Store Preset windows: a label, a two-column
 /// list of preset rows and a Cancel button. Each row holds one 18-character row text,
-/// shown split at its "=" into the Number and Name columns. The window is modal but shown
-/// without a nested event loop, so the session keeps running while it is open.
+/// shown split at its "=" into the Number and Name columns. A user preset the unit holds no
+/// data for shows an empty name: the name the unit keeps for it is a placeholder, not a name
+/// the user gave. The window is modal but shown without a nested event loop, so the session
+/// keeps running while it is open. Enter chooses the highlighted row.
 class PresetListWindow : public QDialog
 {
     Q_OBJECT
@@ -26,6 +31,15 @@ public:
     QString rowText(int row) const;
     /// The seven-character name field of a row (0-based).
     QString rowName(int row) const;
+    /// The name a row (0-based) shows: empty for an empty user preset, else its name field
+    /// as PresetNames::Shown has it.
+    QString shownName(int row) const;
+    /// Whether a row (0-based) holds a preset; factory rows always do.
+    bool rowHoldsPreset(int row) const;
+    /// Which user presets hold data, one flag per user preset U01..U16.
+    void setSavedFlags(const SavedFlags& saved);
+    /// Marks the row (0-based) of a user preset as holding data, after a store.
+    void setRowSaved(int row);
     /// Rows in the list.
     int rowCount() const;
     /// Resets the name of every changeable row to "Default".
@@ -46,10 +60,13 @@ protected:
     virtual void vledPresetNameSelectCell(int row) = 0;
 
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setRowText(int row, const QString& text);
+    void showRow(int row);
 
     QStringList m_rows;
+    QList<bool> m_holdsPreset; //!< per row; a user preset is empty until the unit says not
     int m_firstNamedRow;
 };

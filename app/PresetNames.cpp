@@ -58,12 +58,21 @@ QString NameOfRow(const QString& row)
     return Padded(row.mid(kNameStart));
 }
 
-QString Trimmed(const QString& name)
+QString Shown(const QString& name)
 {
-    int end = name.size();
-    while (end > 0 && (name[end - 1] == QLatin1Char(' ') || name[end - 1] == QLatin1Char('\r')))
+    const QString field = name.left(kNameLength);
+    auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QChar(0);
+    };
+    int end = field.size();
+    while (end > 0 && blank(field[end - 1]))
         --end;
-    return name.left(end);
+    QString out;
+    for (int i = 0; i < end; ++i) {
+        const char16_t c = field[i].unicode();
+        out.append(c == 0 ? QLatin1Char(' ') : printable(c) ? field[i] : QLatin1Char('?'));
+    }
+    return out;
 }
 
 std::string Bytes(const QString& name)

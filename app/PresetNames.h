@@ -30,8 +30,16 @@ QString FromReply(const std::vector<uint8_t>& payload);
 QString RowText(int presetNumber, const QString& name);
 /// The seven-character name field of a row text.
 QString NameOfRow(const QString& row);
-/// name without its trailing spaces and carriage returns, as the name window shows it.
-QString Trimmed(const QString& name);
+/// A name as the preset strip, both lists and the name window show it: its first seven
+/// characters without trailing spaces, carriage returns or zero bytes, zero bytes inside it
+/// read as spaces and any other character outside printable ASCII as "?". One form
+/// everywhere, so a name reads the same wherever the user meets it.
+QString Shown(const QString& name);
+/// Shown, under the name the preset operations call it by.
+inline QString Trimmed(const QString& name)
+{
+    return Shown(name);
+}
 /// The Latin-1 bytes of a seven-character name, for the model.
 std::string Bytes(const QString& name);
 

@@ -1,19 +1,40 @@
 #include "app/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
-void QtPrompts::information(QWidget* parent, const QString& title, const QString& text)
+QString Prompts::BoxTitle(const QString& title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+void Prompts::information(QWidget* parent, const QString& title, const QString& text)
+{
+    showInformation(parent, BoxTitle(title), text);
+}
+
+void Prompts::error(QWidget* parent, const QString& title, const QString& text)
+{
+    showError(parent, BoxTitle(title), text);
+}
+
+bool Prompts::confirm(QWidget* parent, const QString& title, const QString& text)
+{
+    return askConfirm(parent, BoxTitle(title), text);
+}
+
+void QtPrompts::showInformation(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-void QtPrompts::error(QWidget* parent, const QString& title, const QString& text)
+void QtPrompts::showError(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
-bool QtPrompts::confirm(QWidget* parent, const QString& title, const QString& text)
+bool QtPrompts::askConfirm(QWidget* parent, const QString& title, const QString& text)
 {
     return QMessageBox::information(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;

@@ -5,20 +5,22 @@
 class QWidget;
 
 /// The questions the editor puts to the user: information boxes and file dialogs. Every
-/// window asks through this interface so that tests can answer without a human.
+/// window asks through this interface so that tests can answer without a human. A box
+/// asked for without a title carries the program's name, so no box ever shows a blank
+/// title bar whichever window asks.
 class Prompts
 {
 public:
     virtual ~Prompts() = default;
 
     /// An information box with one OK button; returns when the user has dismissed it.
-    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    void information(QWidget* parent, const QString& title, const QString& text);
 
     /// An error box with one OK button, for a failure that ends the program.
-    virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+    void error(QWidget* parent, const QString& title, const QString& text);
 
     /// An information box with OK and Cancel; true only when the user chose OK.
-    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+    bool confirm(QWidget* parent, const QString& title, const QString& text);
 
     /// A file-open dialog; returns the chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption,
@@ -28,16 +30,29 @@ public:
     /// empty text when cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
                                  const QString& defaultSuffix) = 0;
+
+    /// The title a box shows: title itself, or the program's name when title is empty.
+    static QString BoxTitle(const QString& title);
+
+protected:
+    /// Shows an information box; title is never empty.
+    virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
+    /// Shows an error box; title is never empty.
+    virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
+    /// Shows an OK/Cancel box and returns true for OK; title is never empty.
+    virtual bool askConfirm(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 /// Asks the user through the toolkit's own message box and file dialogs.
 class QtPrompts : public Prompts
 {
 public:
-    void information(QWidget* parent, const QString& title, const QString& text) override;
-    void error(QWidget* parent, const QString& title, const QString& text) override;
-    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
                          const QString& defaultSuffix) override;
+
+protected:
+    void showInformation(QWidget* parent, const QString& title, const QString& text) override;
+    void showError(QWidget* parent, const QString& title, const QString& text) override;
+    bool askConfirm(QWidget* parent, const QString& title, const QString& text) override;
 };

@@ -3,6 +3,7 @@
 #include "app/ChannelNames.h"
 #include "app/EditingSupport.h"
 #include "app/Fmain.h"
+#include "app/PresetNames.h"
 #include "app/RadioGroup.h"
 #include "controls/ClickPanel.h"
 #include "controls/Lupdown.h"
@@ -143,9 +144,12 @@ void presetStrip(TfmMain& window, int presetNumber)
 {
     if (window.edPresetNum)
         window.edPresetNum->setText(QString::fromStdString(Scales::PresetNumberText(presetNumber)));
-    // One byte per character; a zero byte ends the name as it would on the unit.
-    if (window.edPreset)
-        window.edPreset->setText(QString::fromLatin1(window.model().name().c_str()));
+    // One byte per character, shown as the preset lists show the names the unit sends.
+    if (window.edPreset) {
+        const std::string name = window.model().name();
+        window.edPreset->setText(
+            PresetNames::Shown(QString::fromLatin1(name.data(), qsizetype(name.size()))));
+    }
 }
 
 void micInput(TfmMain& window)

@@ -39,9 +39,9 @@ namespace {
 class BenchPrompts : public Prompts
 {
 public:
-    void information(QWidget*, const QString&, const QString& text) override { boxes << text; }
-    void error(QWidget*, const QString&, const QString& text) override { boxes << text; }
-    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
+    void showInformation(QWidget*, const QString&, const QString& text) override { boxes << text; }
+    void showError(QWidget*, const QString&, const QString& text) override { boxes << text; }
+    bool askConfirm(QWidget*, const QString&, const QString&) override { return true; }
     QString openFileName(QWidget*, const QString&, const QString&) override { return file; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {

@@ -23,6 +23,16 @@ public:
 
 } // namespace
 
+QStyleOptionSlider grooveWithoutFill(const QStyleOptionSlider& slider)
+{
+    QStyleOptionSlider groove = slider;
+    groove.subControls = QStyle::SC_SliderGroove;
+    groove.activeSubControls = QStyle::SC_None;
+    groove.sliderPosition = slider.minimum;
+    groove.sliderValue = slider.minimum;
+    return groove;
+}
+
 QRect thumbFillRect(const QRect& thumb)
 {
     const int right = thumb.left() + thumb.width();
@@ -130,6 +140,13 @@ QRect LMyTrackBar::thumbRect() const
     return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
+QRect LMyTrackBar::grooveRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+}
+
 void LMyTrackBar::paintSelection(QPainter& painter) const
 {
     QStyleOptionSlider option;
@@ -155,10 +172,17 @@ void LMyTrackBar::paintSelection(QPainter& painter) const
     painter.fillRect(band, palette().color(QPalette::Highlight));
 }
 
-void LMyTrackBar::paintEvent(QPaintEvent* event)
+void LMyTrackBar::paintEvent(QPaintEvent*)
 {
-    QSlider::paintEvent(event);
     QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QStyleOptionSlider groove = grooveWithoutFill(option);
+    style()->drawComplexControl(QStyle::CC_Slider, &groove, &painter, this);
+    option.subControls = QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks)
+        option.subControls |= QStyle::SC_SliderTickmarks;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
     if (m_enableRange)
         paintSelection(painter);
     const QRect thumb = thumbRect();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QSlider>
+#include <QStyleOptionSlider>
 
 class QProxyStyle;
 
@@ -53,6 +54,8 @@ public:
     void setOrientation(Qt::Orientation orientation);
     /// The thumb rectangle as the style places it.
     QRect thumbRect() const;
+    /// The groove rectangle as the style places it.
+    QRect grooveRect() const;
 
 signals:
     /// A mouse button went down on the bar.
@@ -78,6 +81,11 @@ private:
     QProxyStyle* m_style = nullptr; // created when a thumb length is set
 };
 
+/// How the groove alone is painted: as slider, with the thumb put at the minimum. A style
+/// fills the groove from the minimum's end to the thumb, which on a bar whose minimum sits
+/// at the top reads as the opposite of the value; with the thumb at that end the fill has
+/// no length, and the thumb itself is painted in its true place afterwards.
+QStyleOptionSlider grooveWithoutFill(const QStyleOptionSlider& slider);
 /// Pixel extent of the painted thumb block inside the style's thumb rectangle: one pixel
 /// in from the left, top and right, two from the bottom.
 QRect thumbFillRect(const QRect& thumb);

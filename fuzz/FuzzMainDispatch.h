@@ -13,9 +13,9 @@ namespace FuzzMainDispatchDetail {
 class SilentPrompts : public Prompts
 {
 public:
-    void information(QWidget*, const QString&, const QString&) override {}
-    void error(QWidget*, const QString&, const QString&) override {}
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    void showInformation(QWidget*, const QString&, const QString&) override {}
+    void showError(QWidget*, const QString&, const QString&) override {}
+    bool askConfirm(QWidget*, const QString&, const QString&) override { return false; }
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {

@@ -17,15 +17,15 @@ public:
         QString text;
     };
 
-    void information(QWidget*, const QString& title, const QString& text) override
+    void showInformation(QWidget*, const QString& title, const QString& text) override
     {
         boxes.push_back({QStringLiteral("information"), title, text});
     }
-    void error(QWidget*, const QString& title, const QString& text) override
+    void showError(QWidget*, const QString& title, const QString& text) override
     {
         boxes.push_back({QStringLiteral("error"), title, text});
     }
-    bool confirm(QWidget*, const QString& title, const QString& text) override
+    bool askConfirm(QWidget*, const QString& title, const QString& text) override
     {
         boxes.push_back({QStringLiteral("confirm"), title, text});
         return confirmAnswer;

@@ -1,11 +1,15 @@
+#include "EditingFixture.h"
 #include "PresetTestHost.h"
 #include "app/Frecallpreset.h"
 #include "app/Fstorename.h"
 #include "app/Fstorepreset.h"
+#include "app/MainPresets.h"
 #include "app/PresetNames.h"
 #include "app/PresetOps.h"
 #include "link/Commands.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,7 +77,19 @@ TEST(PresetNames, RowsAndNamesKeepTheirFixedWidths)
 
     EXPECT_EQ(PresetNames::FromReply({2, 0x56, 0x4F, 0x43, 0, 0, 0, 0}), QStringLiteral("VOC    "));
     EXPECT_EQ(PresetNames::FromReply({2, 0x41, 0x07, 0xE4}), QStringLiteral("A??    "));
-    EXPECT_EQ(PresetNames::Trimmed(QStringLiteral("AB \r  ")), QStringLiteral("AB"));
+
+    // One form wherever a name is shown: strip, lists and name window.
+    const Case shown[] = {
+        {QStringLiteral("AB \r  "), QStringLiteral("AB")},
+        {QStringLiteral("VOC    "), QStringLiteral("VOC")},
+        {QString::fromLatin1("VO\0C\0\0\0", 7), QStringLiteral("VO C")},
+        {QStringLiteral("  X"), QStringLiteral("  X")},
+        {QString::fromLatin1("A\xE9\x07"), QStringLiteral("A??")},
+        {QStringLiteral("LONGERNAME"), QStringLiteral("LONGERN")},
+        {QStringLiteral("       "), QString()},
+    };
+    for (const Case& c : shown)
+        EXPECT_EQ(PresetNames::Shown(c.typed), c.stored) << c.typed.toStdString();
 }
 
 TEST_F(PresetWindows, ListsStartWithTheFactoryAndDefaultNames)
@@ -84,7 +100,7 @@ TEST_F(PresetWindows, ListsStartWithTheFactoryAndDefaultNames)
     EXPECT_EQ(recall.rowText(4), QStringLiteral("     U01=  Default"));
     EXPECT_EQ(store.rowText(15), QStringLiteral("     U16=  Default"));
     EXPECT_EQ(recall.vledPresetName->item(1, 0)->text(), QStringLiteral("     F02"));
-    EXPECT_EQ(recall.vledPresetName->item(1, 1)->text(), QStringLiteral("  EASY   "));
+    EXPECT_EQ(recall.vledPresetName->item(1, 1)->text(), QStringLiteral("  EASY"));
 
     recall.SetRowName(0, QStringLiteral("X"));  // factory rows never change
     recall.SetRowName(20, QStringLiteral("X")); // neither do rows that do not exist
@@ -94,6 +110,32 @@ TEST_F(PresetWindows, ListsStartWithTheFactoryAndDefaultNames)
     recall.resetNames();
     EXPECT_EQ(recall.rowText(6), QStringLiteral("     U03=  Default"));
     EXPECT_EQ(recall.rowText(2), QStringLiteral("     F03=  EXPERT "));
+}
+
+// The unit keeps a placeholder name for a user preset it holds no data for; the lists show
+// such a preset by its number alone.
+TEST_F(PresetWindows, EmptyUserPresetsShowNoName)
+{
+    SavedFlags saved{};
+    saved[2] = true; // U03
+    recall.setSavedFlags(saved);
+    store.setSavedFlags(saved);
+    for (PresetListWindow* list :
+         {static_cast<PresetListWindow*>(&recall), static_cast<PresetListWindow*>(&store)}) {
+        const int first = list == &recall ? 4 : 0;
+        for (int i : {2, 3})
+            list->SetRowName(first + i, PresetNames::FromReply({uint8_t(i), 'V', 'O', 'C'}));
+        QTableWidget* table = list->vledPresetName;
+        ASSERT_EQ(table->rowCount(), list->rowCount());
+        EXPECT_EQ(table->item(first + 2, 1)->text(), QStringLiteral("  VOC"));
+        for (int i : {0, 3, 15}) {
+            EXPECT_EQ(table->item(first + i, 0)->text(),
+                      QStringLiteral("     ") + PresetNames::Label(i + 4));
+            EXPECT_EQ(table->item(first + i, 1)->text(), QString()) << i;
+            EXPECT_EQ(list->shownName(first + i), QString()) << i;
+        }
+    }
+    EXPECT_EQ(recall.shownName(0), QStringLiteral("NORMAL"));
 }
 
 TEST_F(PresetWindows, RecallingARowSendsItsPresetNumber)
@@ -106,7 +148,7 @@ TEST_F(PresetWindows, RecallingARowSendsItsPresetNumber)
         QString name;
     };
     const Case cases[] = {{2, 1, QStringLiteral("F02 : "), QStringLiteral("EASY")},
-                          {5, 4, QStringLiteral("U01 : "), QStringLiteral("Default")}};
+                          {5, 4, QStringLiteral("U01 : "), QString()}}; // an empty preset
     for (const Case& c : cases) {
         host.sent.clear();
         choose(recall, QStringLiteral("Recall Preset"), c.row);
@@ -134,7 +176,7 @@ TEST_F(PresetWindows, StoringU03AsABNamesAndStoresIt)
     ASSERT_TRUE(name.isVisible());
     EXPECT_EQ(name.lTitle->text(), QStringLiteral("U03 : "));
     EXPECT_TRUE(name.edName->isEnabled());
-    EXPECT_EQ(name.edName->selectedText(), QStringLiteral("Default"));
+    EXPECT_EQ(name.edName->text(), QString()); // U03 is empty
     QTest::keyClicks(name.edName, QStringLiteral("AB"));
     QTest::keyClick(name.edName, Qt::Key_Return); // Enter is OK
 
@@ -152,6 +194,8 @@ TEST_F(PresetWindows, StoringU03AsABNamesAndStoresIt)
     EXPECT_EQ(host.stripName, QStringLiteral("AB"));
     EXPECT_EQ(store.rowText(2), QStringLiteral("     U03=  AB     "));
     EXPECT_EQ(recall.rowText(6), QStringLiteral("     U03=  AB     "));
+    EXPECT_EQ(store.vledPresetName->item(2, 1)->text(), QStringLiteral("  AB"));
+    EXPECT_EQ(recall.vledPresetName->item(6, 1)->text(), QStringLiteral("  AB"));
     EXPECT_FALSE(store.isVisible());
     EXPECT_FALSE(name.isVisible());
 }
@@ -184,6 +228,66 @@ TEST_F(PresetWindows, ANameOutsidePrintableAsciiIsStoredWithReplacements)
     EXPECT_EQ(store.rowName(15), QStringLiteral("?n??   "));
 }
 
+// The unit keeps seven printable ASCII characters; the box takes nothing else, typed or
+// pasted, so no name is stored with stand-ins the user never saw.
+TEST_F(PresetWindows, TheNameBoxTakesOnlyWhatTheUnitKeeps)
+{
+    choose(store, QStringLiteral("Store Preset"), 1);
+    QLineEdit* box = name.edName;
+    // Key by key, as a keyboard with these characters would send them.
+    for (char32_t c : QStringLiteral("Café日本").toUcs4())
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                            Qt::NoModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("Caf"));
+
+    struct Case
+    {
+        QString pasted;
+        QString shown;
+    };
+    const Case pastes[] = {
+        {QStringLiteral("Café日本"), QStringLiteral("Caf")}, // refused as a whole
+        {QStringLiteral("日本"), QStringLiteral("Caf")},
+        {QStringLiteral("e~ !X"), QStringLiteral("Cafe~ !")}, // cut at seven
+    };
+    for (const Case& c : pastes) {
+        QGuiApplication::clipboard()->setText(c.pasted);
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), c.shown) << c.pasted.toStdString();
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(bytesOf(host.sent[0].cmd, 0, 7), "Cafe~ !");
+}
+
+// Enter takes the recall through both windows, as OK does in the COM window.
+TEST_F(PresetWindows, EnterChoosesTheHighlightedRowAndConfirmsTheRecall)
+{
+    recall.showModalWith(QStringLiteral("Recall Preset"));
+    recall.vledPresetName->setFocus();
+    recall.vledPresetName->setCurrentCell(0, 0);
+    QTest::keyClick(recall.vledPresetName, Qt::Key_Down);
+    QTest::keyClick(recall.vledPresetName, Qt::Key_Down);
+    QTest::keyClick(&recall, Qt::Key_Return);
+    ASSERT_TRUE(name.isVisible());
+    EXPECT_EQ(name.lTitle->text(), QStringLiteral("F03 : "));
+    EXPECT_TRUE(host.sent.empty());
+
+    // Enter with the focus in the list works the same.
+    name.close();
+    QTest::keyClick(recall.vledPresetName, Qt::Key_Down);
+    QTest::keyClick(recall.vledPresetName, Qt::Key_Return);
+    ASSERT_TRUE(name.isVisible());
+    EXPECT_EQ(name.lTitle->text(), QStringLiteral("F04 : "));
+
+    QTest::keyClick(&name, Qt::Key_Return);
+    ASSERT_EQ(host.codes(), std::vector<int>{RECALL_PRESET});
+    EXPECT_EQ(host.sent[0].cmd.data, std::vector<uint8_t>{3});
+    EXPECT_FALSE(name.isVisible());
+    EXPECT_FALSE(recall.isVisible());
+}
+
 TEST_F(PresetWindows, CancelInTheNameWindowKeepsTheListOpen)
 {
     choose(recall, QStringLiteral("Recall Preset"), 3);
@@ -207,6 +311,9 @@ TEST_F(PresetWindows, FactoryDefaultAsksFirst)
     FactoryDefault(host);
     ASSERT_EQ(host.fakePrompts.boxes.size(), 1u);
     EXPECT_EQ(host.fakePrompts.boxes[0].text, QStringLiteral("You Must Connect First !!"));
+    // Asked without a title, the box carries the program's name.
+    EXPECT_FALSE(QCoreApplication::applicationName().isEmpty());
+    EXPECT_EQ(host.fakePrompts.boxes[0].title, QCoreApplication::applicationName());
 
     host.online = true;
     host.fakePrompts.confirmAnswer = false;
@@ -223,4 +330,54 @@ TEST_F(PresetWindows, FactoryDefaultAsksFirst)
     ASSERT_EQ(host.codes(), std::vector<int>{FACTORY_DEFAULT});
     EXPECT_TRUE(host.sent[0].append);
     EXPECT_EQ(host.pending, PENDING_FACTORY_DEFAULT);
+}
+
+namespace {
+
+// The preset windows as the main window owns them, fed by its session's reply handlers.
+class MainWindowPresetNames : public EditingTest
+{
+protected:
+    void reply(uint8_t code, std::vector<uint8_t> payload)
+    {
+        LCmd frame(1, code);
+        frame.data = std::move(payload);
+        window->session().replies.dispatch(frame);
+    }
+};
+
+} // namespace
+
+// A name from the unit reads the same in the preset strip and in both lists; a user preset
+// the unit holds no data for shows no name, whatever placeholder the unit sends for it.
+TEST_F(MainWindowPresetNames, ShowTheUnitsNamesOneWayAndEmptyPresetsAsEmpty)
+{
+    MainPresets& presets = PresetsOf(*window);
+    std::vector<uint8_t> flags(16, 0);
+    flags[2] = 0xFF; // U03 holds a preset; U04 does not
+    reply(REPLY_SAVE_FLAG, flags);
+    reply(REPLY_PRESET_NAME, {2, 'V', 'O', 0, 'C', 0, 0, 0});
+    reply(REPLY_PRESET_NAME, {3, 'D', 'e', 'f', 'a', 'u', 'l', 't'});
+
+    PresetRecord r = NormalRecord();
+    r.name = {'V', 'O', 0, 'C', 0, 0, 0};
+    window->session().currentPresetNumber = 6;
+    load(r);
+    EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("U03"));
+    EXPECT_EQ(window->edPreset->text(), QStringLiteral("VO C"));
+    EXPECT_EQ(presets.fmRecallPreset->shownName(6), window->edPreset->text());
+    EXPECT_EQ(presets.fmStorePreset->shownName(2), window->edPreset->text());
+    EXPECT_EQ(presets.fmRecallPreset->vledPresetName->item(6, 1)->text(), QStringLiteral("  VO C"));
+
+    EXPECT_EQ(presets.fmRecallPreset->vledPresetName->item(7, 0)->text(),
+              QStringLiteral("     U04"));
+    EXPECT_EQ(presets.fmRecallPreset->vledPresetName->item(7, 1)->text(), QString());
+    EXPECT_EQ(presets.fmStorePreset->vledPresetName->item(3, 1)->text(), QString());
+
+    // The next SAVE FLAG reply says U04 now holds a preset: its name shows again.
+    flags[3] = 0xFF;
+    reply(REPLY_SAVE_FLAG, flags);
+    reply(REPLY_PRESET_NAME, {3, 'D', 'e', 'f', 'a', 'u', 'l', 't'});
+    EXPECT_EQ(presets.fmStorePreset->vledPresetName->item(3, 1)->text(),
+              QStringLiteral("  Default"));
 }

@@ -158,7 +158,7 @@ TEST_F(MainShell, StatusBarPanelsAndThePresetStripStartOffLineOnNormal)
     EXPECT_EQ(window->statusPanel(3), nullptr);
 
     EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("F01"));
-    EXPECT_EQ(window->edPreset->text(), QStringLiteral("NORMAL ")); // all 7 characters
+    EXPECT_EQ(window->edPreset->text(), QStringLiteral("NORMAL"));
     EXPECT_TRUE(window->edPresetNum->isReadOnly());
     EXPECT_EQ(window->bStore->text(), QStringLiteral("Store"));
     EXPECT_EQ(window->bRecall->text(), QStringLiteral("Recall"));

@@ -117,4 +117,33 @@ TEST(TrackBar, SelectionRangeShowsOnlyWhenEnabled)
     EXPECT_EQ(QColor(bar.grab().toImage().pixel(inRange)), highlight);
 }
 
+// A fill from the top would make a level at its lowest look full, one from the bottom
+// would make a low cut at bypass look full: the groove is drawn the same whatever the value.
+TEST(TrackBar, GrooveShowsNoFillOnEitherSideOfTheThumb)
+{
+    for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        LMyTrackBar bar;
+        bar.setOrientation(orientation);
+        bar.resize(orientation == Qt::Vertical ? QSize(45, 200) : QSize(200, 45));
+        bar.setThumbLength(25);
+        bar.setRange(-60, 0);
+        std::vector<QImage> pictures;
+        for (int value : {-60, -30, 0}) {
+            bar.setValue(value);
+            pictures.push_back(bar.grab().toImage());
+        }
+        const QRect groove = bar.grooveRect();
+        // Points along the groove, clear of its ends and of the three thumb places.
+        for (double at : {0.2, 0.35, 0.65, 0.8}) {
+            const QPoint p =
+                orientation == Qt::Vertical
+                    ? QPoint(groove.center().x(), groove.top() + int(at * groove.height()))
+                    : QPoint(groove.left() + int(at * groove.width()), groove.center().y());
+            for (const QImage& picture : pictures)
+                EXPECT_EQ(QColor(picture.pixel(p)), QColor(pictures[0].pixel(p)))
+                    << orientation << " at " << at;
+        }
+    }
+}
+
 } // namespace

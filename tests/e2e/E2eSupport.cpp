@@ -4,14 +4,14 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-void ScriptedPrompts::information(QWidget*, const QString&, const QString& text)
+void ScriptedPrompts::showInformation(QWidget*, const QString&, const QString& text)
 {
     boxes.push_back(text);
     if (onBox)
         onBox(text);
 }
 
-void ScriptedPrompts::error(QWidget*, const QString&, const QString& text)
+void ScriptedPrompts::showError(QWidget*, const QString&, const QString& text)
 {
     boxes.push_back(text);
     if (onBox)

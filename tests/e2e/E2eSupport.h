@@ -18,9 +18,9 @@
 class ScriptedPrompts : public Prompts
 {
 public:
-    void information(QWidget*, const QString&, const QString& text) override;
-    void error(QWidget*, const QString&, const QString& text) override;
-    bool confirm(QWidget*, const QString&, const QString& text) override
+    void showInformation(QWidget*, const QString&, const QString& text) override;
+    void showError(QWidget*, const QString&, const QString& text) override;
+    bool askConfirm(QWidget*, const QString&, const QString& text) override
     {
         boxes.push_back(text);
         return confirmAnswer;

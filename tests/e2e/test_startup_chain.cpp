@@ -3,6 +3,7 @@
 // preset in the model at the end.
 #include "E2eSupport.h"
 
+#include "app/PresetNames.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 
@@ -90,8 +91,9 @@ TEST_F(SessionTest, StartUpChainRunsInOrderAndLoadsTheActivePreset)
     EXPECT_FALSE(model.IsSaved(3));
     EXPECT_EQ(window->session().currentPresetNumber, 6);
     EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("U03"));
+    // The strip shows the name as the preset lists do.
     EXPECT_EQ(window->edPreset->text(),
-              QString::fromLatin1(unit.unit().activePreset().name.data(), 7));
+              PresetNames::Shown(QString::fromLatin1(unit.unit().activePreset().name.data(), 7)));
 
     // One log line per reply, with its word.
     EXPECT_EQ(logCount(QStringLiteral("PRESET NAME")), 16);
