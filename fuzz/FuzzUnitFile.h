@@ -58,9 +58,9 @@ inline FuzzProblem FuzzUnitFile(const uint8_t* data, std::size_t size)
                          "the unit did not answer a download chunk");
         }
         check.expect(unit.isSaved(int(k)), "a downloaded record is not stored");
-        const PresetImage stored =
-            PackPresetImage(unit.preset(int(k) + Preset::kFirstUserPreset), slot[1]);
-        check.expect(std::equal(stored.begin(), stored.end(), slot.begin() + 1),
+        // The unit keeps the image after its status byte; the saved flag stands for that.
+        const UnitImage& stored = unit.preset(int(k) + Preset::kFirstUserPreset);
+        check.expect(std::equal(stored.begin() + 1, stored.end(), slot.begin() + 2),
                      "the unit stored another preset than the file's");
     }
     return check.problem();

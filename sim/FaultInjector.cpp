@@ -20,8 +20,12 @@ ReplyFate FaultInjector::Apply(std::vector<uint8_t>& frame)
         return ReplyFate::Dropped;
     if (frame.empty() || !chance(m_settings.corruptProbability))
         return ReplyFate::Sent;
-    // Any byte may be hit, the length byte included, as on a real line.
-    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, frame.size() - 1)(m_rng);
+    // Any byte may be hit, the length byte included, as on a real line. The place is drawn
+    // even when the length byte is the target, so that one seed hits the same replies
+    // either way.
+    std::size_t at = std::uniform_int_distribution<std::size_t>(0, frame.size() - 1)(m_rng);
+    if (m_settings.damageLength && frame.size() > kLengthOffset)
+        at = kLengthOffset;
     frame[at] ^= static_cast<uint8_t>(1u << (m_rng() % 8));
     return ReplyFate::Corrupted;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -9,8 +10,11 @@ struct FaultSettings
 {
     double dropProbability = 0.0;    //!< chance that a reply is never sent
     double corruptProbability = 0.0; //!< chance that one bit of a reply is flipped
-    long long silentAfter = -1;      //!< replies before the unit goes quiet; -1 never
-    uint32_t seed = 0;               //!< the same seed repeats the same faults
+    /// Flip the bit in the reply's length byte rather than anywhere in the frame, so that
+    /// every damaged reply tests how the editor finds its way to the next frame.
+    bool damageLength = false;
+    long long silentAfter = -1; //!< replies before the unit goes quiet; -1 never
+    uint32_t seed = 0;          //!< the same seed repeats the same faults
 };
 
 /// What became of one reply on its way out.
@@ -26,6 +30,9 @@ enum class ReplyFate
 class FaultInjector
 {
 public:
+    /// Where a frame's length byte sits.
+    static constexpr std::size_t kLengthOffset = 4;
+
     explicit FaultInjector(const FaultSettings& settings);
 
     /// Applies the faults to one reply frame; a corrupted frame is changed in place.

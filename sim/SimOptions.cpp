@@ -126,6 +126,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             options.instant = true;
             continue;
         }
+        if (option == "--damage-length") {
+            options.faults.damageLength = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (const std::size_t eq = option.find('='); eq != std::string::npos) {
             value = option.substr(eq + 1);
@@ -143,6 +147,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         if (!setter->second(options, *value, why))
             return fail(option + " " + why + ", not \"" + *value + "\"");
     }
+    // On its own it would change nothing, which is surely not what was meant.
+    if (options.faults.damageLength && options.faults.corruptProbability <= 0.0)
+        return fail("--damage-length needs --corrupt with a probability above 0");
     return options;
 }
 
@@ -164,10 +171,15 @@ Options:
                        (default "4RE VARIZIRO K470", the one the editor accepts)
   --locked PASSWORD    start with the parameters locked by this password of 1..4
                        characters (letters are taken as capitals)
-  --instant            answer at once; by default replies leave at 9600-baud speed,
-                       about 1.04 ms per byte, after a few milliseconds' thought
+  --instant            take requests and answer at once; by default the unit sees
+                       each byte the editor writes only after its wire time at 9600
+                       baud (8N1, about 1.04 ms per byte) and its replies leave at the
+                       same speed, after a few milliseconds' thought
   --drop P             lose each reply with probability P (0..1)
   --corrupt P          flip one bit in each reply with probability P (0..1)
+  --damage-length      with --corrupt, flip the bit in the reply's length byte (frame
+                       byte 4) instead of anywhere, to test how the editor finds the
+                       next frame; the same --seed hits the same replies either way
   --silent-after N     answer N requests, then never again
   --seed N             seed of the faults above, to repeat a run (default: random)
   --log FILE           append every frame in both directions to FILE, in hex,

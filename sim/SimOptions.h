@@ -12,7 +12,7 @@ struct SimOptions
 {
     std::string name = "karaoke-unit-sim"; //!< the registered port's name
     UnitSettings unit;
-    bool instant = false; //!< answer at once instead of at line speed
+    bool instant = false; //!< receive and answer at once instead of at line speed
     FaultSettings faults;
     bool seedGiven = false;
     std::string logPath; //!< empty: no log

@@ -1,55 +1,56 @@
 #include "sim/SimParameters.h"
 
 #include "link/Commands.h"
+#include "sim/UnitLayout.h"
 
 #include <cstddef>
 
 namespace {
 
 using Payload = std::vector<uint8_t>;
+using UnitLayout::ChannelBlocks;
+using UnitLayout::kNone;
 
-uint16_t wordAt(const Payload& p, std::size_t i)
+/// A PEQ gain of 0 dB: what the editor sends in place of a bypassed band's own gain.
+constexpr uint8_t kStandInGain = 24;
+
+uint16_t payloadWord(const Payload& p, std::size_t i)
 {
     return static_cast<uint16_t>(p[i] | (p[i + 1] << 8));
 }
 
-ChannelFields channelOf(PresetRecord& r, const Payload& p)
-{
-    return FieldsOf(r, ChannelIndex(p[0], p[1]));
-}
-
-// The commands that carry one byte for one field of the record.
-uint8_t PresetRecord::*singleField(uint8_t code)
+// The commands that carry one byte for one place in the image; kNone for other codes.
+int singleByteOffset(uint8_t code)
 {
     switch (code) {
     case CM_MCS_IN_SEL::kCode:
-        return &PresetRecord::inputSelect;
+        return UnitLayout::kInputSelect;
     case CM_MCS_MUTE::kCode:
-        return &PresetRecord::mute;
+        return UnitLayout::kMute;
     case CM_MCS_RVB::kCode:
-        return &PresetRecord::reverbLevel;
+        return UnitLayout::kReverbLevel;
     case CM_MCS_AGC::kCode:
-        return &PresetRecord::agc;
+        return UnitLayout::kAgc;
     case CM_MCS_SHIFT::kCode:
-        return &PresetRecord::keyShift;
+        return UnitLayout::kKeyShift;
     case CM_MCS_RVB_PREDLY::kCode:
-        return &PresetRecord::reverbPreDelay;
+        return UnitLayout::kReverbPreDelay;
     case CM_MCS_RVB_TIME::kCode:
-        return &PresetRecord::reverbTime;
+        return UnitLayout::kReverbTime;
     case CM_MCS_EFFECT::kCode:
-        return &PresetRecord::effectLevel;
+        return UnitLayout::kEffectLevel;
     case CM_MCS_FBT::kCode:
-        return &PresetRecord::fbtLevel;
+        return UnitLayout::kFbtLevel;
     case CM_MCS_MIC_EFFECT::kCode:
-        return &PresetRecord::micEffect;
+        return UnitLayout::kMicEffect;
     case CM_MCS_RVB_STEREO::kCode:
-        return &PresetRecord::reverbStereo;
+        return UnitLayout::kReverbStereo;
     case CM_MCS_RVB_EXCITER::kCode:
-        return &PresetRecord::reverbExciter;
+        return UnitLayout::kReverbExciter;
     case CM_MCS_SYNC::kCode:
-        return &PresetRecord::sync;
+        return UnitLayout::kSync;
     default:
-        return nullptr;
+        return kNone;
     }
 }
 
@@ -83,120 +84,141 @@ std::size_t neededBytes(uint8_t code)
     }
 }
 
-bool setByte(uint8_t* field, uint8_t value)
+// Payload: group, channel, then the value. Commands with a block offset of kNone name a
+// field the channel lacks.
+bool setByte(UnitImage& image, int offset, const Payload& p)
 {
-    if (!field)
+    if (offset == kNone)
         return false;
-    *field = value;
+    image[std::size_t(offset)] = p[2];
     return true;
 }
 
-bool applyFilter(FilterSetting* filter, const Payload& p)
+// Payload: group, channel, frequency index (low, high), type.
+bool setFilter(UnitImage& image, int offset, const Payload& p)
 {
-    if (!filter)
+    if (offset == kNone)
         return false;
-    filter->freq = wordAt(p, 2);
-    filter->type = p[4];
+    image[std::size_t(offset)] = p[4];
+    PutWord(image, std::size_t(offset) + 1, payloadWord(p, 2));
     return true;
 }
 
-bool applyGate(PresetRecord& r, const Payload& p)
+// Payload: group, channel, A, B (low, high), threshold.
+bool setGate(UnitImage& image, const ChannelBlocks& c, const Payload& p)
 {
-    GateSetting* gate = channelOf(r, p).gate;
-    if (!gate)
+    if (c.gate == kNone)
         return false;
-    *gate = GateSetting{p[2], wordAt(p, 3), p[5]};
+    const std::size_t at = std::size_t(c.gate);
+    image[at] = p[2];
+    PutWord(image, at + 1, payloadWord(p, 3));
+    image[at + 3] = p[5];
     return true;
 }
 
-bool applyPeq(PresetRecord& r, const Payload& p)
+// Payload: group, channel, band, gain, frequency index (low, high), Q, type, bypass.
+bool setBand(UnitImage& image, const ChannelBlocks& c, const Payload& p)
 {
-    const ChannelFields f = channelOf(r, p);
     const int band = p[2];
-    if (!f.peq || band >= f.peqCount)
+    if (band >= c.bands)
         return false;
-    PeqBand& b = f.peq[band];
+    const std::size_t at = std::size_t(c.peq) + std::size_t(band) * UnitLayout::kBandSize;
     const bool bypass = p[8] != 0;
-    // A bypassed band arrives with a stand-in 0 dB gain; keeping the band's own gain lets
-    // the editor get it back when it reads the preset and later clears the bypass.
-    if (!bypass)
-        b.gain = p[3];
-    b.freq = wordAt(p, 4);
-    b.q = p[6];
-    b.type = p[7];
+    // A band bypassed from the editor's controls arrives with a stand-in 0 dB gain; keeping
+    // the band's own gain lets the editor get it back when it reads the preset and later
+    // clears the bypass. Any other gain is the band's own, as opening a preset file sends.
+    if (!bypass || p[3] != kStandInGain)
+        image[at] = p[3];
+    PutWord(image, at + 1, payloadWord(p, 4));
+    image[at + 3] = p[6];
+    image[at + 4] = p[7];
+    uint8_t& mask = image[std::size_t(c.bypassMask)];
     const uint8_t bit = static_cast<uint8_t>(1u << band);
-    *f.bypassMask = static_cast<uint8_t>(bypass ? (*f.bypassMask | bit) : (*f.bypassMask & ~bit));
+    mask = static_cast<uint8_t>(bypass ? (mask | bit) : (mask & ~bit));
     return true;
 }
 
-bool applyDelay(PresetRecord& r, const Payload& p)
+// Payload: group, channel, delay (low, high). The MIC's delay is the echo delay.
+bool setDelay(UnitImage& image, const ChannelBlocks& c, const Payload& p)
 {
-    uint16_t* delay = channelOf(r, p).delay;
-    if (!delay)
+    if (c.delay == kNone)
         return false;
-    *delay = wordAt(p, 2);
+    PutWord(image, std::size_t(c.delay), payloadWord(p, 2));
     return true;
 }
 
-void applyEcho(PresetRecord& r, const Payload& p)
+// Payload: echo delay (low, high), repeat, level, double.
+void setEcho(UnitImage& image, const Payload& p)
 {
-    r.echoDelay = wordAt(p, 0);
-    r.echoRepeat = p[2];
-    r.echoLevel = p[3];
-    r.echoDouble = p[4];
+    PutWord(image, UnitLayout::kEchoDelay, payloadWord(p, 0));
+    image[UnitLayout::kEchoRepeat] = p[2];
+    image[UnitLayout::kEchoLevel] = p[3];
+    image[UnitLayout::kEchoDouble] = p[4];
 }
 
-void applyPresetName(PresetRecord& r, const Payload& p)
+// Payload: the 7 name characters, FBT level, three spare bytes, the MIC high-pass type,
+// two spare bytes.
+void setPresetName(UnitImage& image, const Payload& p)
 {
-    // The payload mirrors the editor's record from its name on: name, FBT level, three
-    // spare bytes, the MIC high-pass type.
-    for (std::size_t i = 0; i < r.name.size(); ++i)
-        r.name[i] = p[i] == 0 ? ' ' : static_cast<char>(p[i]);
-    r.fbtLevel = p[7];
-    r.inAHighPass.type = p[11];
+    for (std::size_t i = 0; i < UnitStore::kNameLength; ++i)
+        image[UnitLayout::kName + i] = p[i] == 0 ? ' ' : p[i];
+    image[UnitLayout::kFbtLevel] = p[7];
+    image[std::size_t(UnitLayout::ChannelAt(0, 0)->highPass)] = p[11];
 }
 
-bool applyMulti(PresetRecord& r, uint8_t code, const Payload& p)
+// The commands that name a channel by their first two payload bytes.
+bool applyToChannel(UnitImage& image, uint8_t code, const Payload& p)
+{
+    const ChannelBlocks* c = UnitLayout::ChannelAt(p[0], p[1]);
+    if (!c)
+        return false;
+    switch (code) {
+    case CM_MCS_GATE::kCode:
+        return setGate(image, *c, p);
+    case CM_MCS_LOW_PASS::kCode:
+        return setFilter(image, c->lowPass, p);
+    case CM_MCS_HIGH_PASS::kCode:
+        return setFilter(image, c->highPass, p);
+    case CM_MCS_PEQ::kCode:
+        return setBand(image, *c, p);
+    case CM_MCS_GAIN::kCode:
+        return setByte(image, c->gain, p);
+    case CM_MCS_LIMIT::kCode:
+        return setByte(image, c->limit, p);
+    case CM_MCS_BAL::kCode:
+        return setByte(image, c->balance, p);
+    case CM_MCS_DELAY::kCode:
+        return setDelay(image, *c, p);
+    default:
+        return false;
+    }
+}
+
+bool applyMulti(UnitImage& image, uint8_t code, const Payload& p)
 {
     switch (code) {
     case CM_MCS_LONAG_ALLPASS::kCode:
     case CM_MCS_DSP_THOUSAND::kCode:
         return true; // service coefficients: no part of a preset
     case CM_MCS_PRESETNAME::kCode:
-        applyPresetName(r, p);
+        setPresetName(image, p);
         return true;
-    case CM_MCS_GATE::kCode:
-        return applyGate(r, p);
-    case CM_MCS_LOW_PASS::kCode:
-        return applyFilter(channelOf(r, p).lowPass, p);
-    case CM_MCS_HIGH_PASS::kCode:
-        return applyFilter(channelOf(r, p).highPass, p);
-    case CM_MCS_PEQ::kCode:
-        return applyPeq(r, p);
-    case CM_MCS_GAIN::kCode:
-        return setByte(channelOf(r, p).gain, p[2]);
-    case CM_MCS_LIMIT::kCode:
-        return setByte(channelOf(r, p).limit, p[2]);
-    case CM_MCS_BAL::kCode:
-        return setByte(channelOf(r, p).balance, p[2]);
-    case CM_MCS_DELAY::kCode:
-        return applyDelay(r, p);
     case CM_MCS_ECHO::kCode:
-        applyEcho(r, p);
+        setEcho(image, p);
         return true;
     default:
-        return false;
+        return applyToChannel(image, code, p);
     }
 }
 
 } // namespace
 
-ParameterResult ApplyParameterCommand(PresetRecord& record, uint8_t code, const Payload& payload)
+ParameterResult ApplyParameterCommand(UnitImage& image, uint8_t code, const Payload& payload)
 {
-    if (uint8_t PresetRecord::*field = singleField(code)) {
+    if (const int offset = singleByteOffset(code); offset != kNone) {
         if (payload.empty())
             return ParameterResult::Rejected;
-        record.*field = payload[0];
+        image[std::size_t(offset)] = payload[0];
         return ParameterResult::Applied;
     }
     const std::size_t needed = neededBytes(code);
@@ -205,5 +227,5 @@ ParameterResult ApplyParameterCommand(PresetRecord& record, uint8_t code, const 
     if (payload.size() < needed)
         return ParameterResult::Rejected;
     // Each command checks its channel, band and field before it writes anything.
-    return applyMulti(record, code, payload) ? ParameterResult::Applied : ParameterResult::Rejected;
+    return applyMulti(image, code, payload) ? ParameterResult::Applied : ParameterResult::Rejected;
 }

@@ -3,19 +3,20 @@
 
 #include "link/Commands.h"
 #include "sim/FactoryPresets.h"
+#include "sim/UnitLayout.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr unsigned kAllChunks = (1u << (Preset::kLastChunk + 1)) - 1;
-constexpr std::size_t kLastChunkBytes =
-    Preset::kImageSize - Preset::kLastChunk * Preset::kChunkSize;
+using namespace UnitStore;
+
+constexpr unsigned kAllChunks = (1u << (kLastChunk + 1)) - 1;
+constexpr std::size_t kLastChunkBytes = kImageSize - kLastChunk * kChunkSize;
 
 bool isUserPreset(int number)
 {
-    return number >= Preset::kFirstUserPreset &&
-           number < Preset::kFirstUserPreset + Preset::kUserPresets;
+    return number >= kFactoryPresets && number < kPresets;
 }
 
 } // namespace
@@ -40,11 +41,10 @@ LCmd UnitSimulator::recall(const Payload& p)
         return nak();
     // Input select, key shift and mute are the unit's live settings, not part of a preset
     // (a preset file leaves them out too), so a recall keeps them.
-    const PresetRecord live = m_active;
+    const UnitImage live = m_active;
     m_active = m_presets[p[0]];
-    m_active.inputSelect = live.inputSelect;
-    m_active.keyShift = live.keyShift;
-    m_active.mute = live.mute;
+    for (std::size_t at : {UnitLayout::kInputSelect, UnitLayout::kKeyShift, UnitLayout::kMute})
+        m_active[at] = live[at];
     m_presetNumber = p[0];
     return ack();
 }
@@ -54,14 +54,14 @@ LCmd UnitSimulator::store(const Payload& p)
     if (p.empty() || !isUserPreset(p[0]))
         return nak(); // the factory presets cannot be overwritten
     m_presets[p[0]] = m_active;
-    m_saved[std::size_t(p[0] - Preset::kFirstUserPreset)] = true;
+    m_saved[std::size_t(p[0] - kFactoryPresets)] = true;
     m_presetNumber = p[0];
     return ack();
 }
 
 LCmd UnitSimulator::factoryDefault()
 {
-    for (int n = Preset::kFirstUserPreset; n < kPresetCount; ++n)
+    for (int n = kFactoryPresets; n < kPresetCount; ++n)
         m_presets[std::size_t(n)] = EmptyUserPreset();
     m_saved.fill(false);
     m_active = PowerOnPreset();
@@ -97,16 +97,17 @@ LCmd UnitSimulator::romData(const Payload& p) const
 {
     if (m_readPreset < 0)
         return nak();
-    return presetData(REPLY_ROM_DATA, storedImage(m_readPreset), p);
+    const bool saved = isSaved(m_readPreset - kFactoryPresets);
+    return presetData(REPLY_ROM_DATA, preset(m_readPreset), saved ? kSavedStatus : 0, p);
 }
 
 LCmd UnitSimulator::download(const Payload& p)
 {
-    if (p.size() < 2 || p[0] > Preset::kLastChunk || p[1] >= Preset::kUserPresets)
+    if (p.size() < 2 || p[0] > kLastChunk || p[1] >= kUserPresets)
         return nak();
     const std::size_t chunk = p[0];
     const int user = p[1];
-    const std::size_t needed = chunk < Preset::kLastChunk ? Preset::kChunkSize : kLastChunkBytes;
+    const std::size_t needed = chunk < kLastChunk ? kChunkSize : kLastChunkBytes;
     if (p.size() - 2 < needed)
         return nak();
     if (chunk == 0) {
@@ -117,17 +118,18 @@ LCmd UnitSimulator::download(const Payload& p)
         return nak();
     }
     std::copy_n(p.begin() + 2, needed,
-                m_downloadImage.begin() + std::ptrdiff_t(chunk * Preset::kChunkSize));
+                m_downloadImage.begin() + std::ptrdiff_t(chunk * kChunkSize));
     m_downloadChunks |= 1u << chunk;
-    if (chunk == Preset::kLastChunk) {
+    if (chunk == kLastChunk) {
         const bool whole = m_downloadChunks == kAllChunks;
         m_downloadUser = -1;
         // A preset whose earlier chunks never arrived would be stored half stale: refuse it.
         if (!whole)
             return nak();
-        PresetImage image{};
-        std::copy_n(m_downloadImage.begin(), image.size(), image.begin());
-        UnpackPresetImage(image, m_presets[std::size_t(user + Preset::kFirstUserPreset)]);
+        UnitImage& stored = m_presets[std::size_t(user + kFactoryPresets)];
+        stored = m_downloadImage;
+        stored[UnitLayout::kStatus] = 0; // the saved flag says it instead
+
         m_saved[std::size_t(user)] = true;
     }
     return reply(REPLY_DOWNLOAD_PRESET, {static_cast<uint8_t>(chunk)});

@@ -3,6 +3,7 @@
 
 #include "link/Commands.h"
 #include "sim/LevelReadings.h"
+#include "sim/UnitLayout.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ std::optional<LCmd> UnitSimulator::respondSession(const LCmd& request)
     case PRESET_NAME:
         return presetName(p);
     case PRESET_DATA:
-        return presetData(REPLY_PRESET_DATA, PackPresetImage(m_active), p);
+        return presetData(REPLY_PRESET_DATA, m_active, 0, p);
     case LEVEL_SHOW:
         return levelShow();
     default:
@@ -53,23 +54,29 @@ std::optional<LCmd> UnitSimulator::respondSession(const LCmd& request)
 
 LCmd UnitSimulator::presetName(const Payload& p) const
 {
-    if (p.empty() || p[0] >= Preset::kUserPresets)
+    if (p.empty() || p[0] >= UnitStore::kUserPresets)
         return nak();
     Payload data{p[0]};
     // Spaces go out as zero bytes, the way the unit pads its names.
-    for (char c : m_presets[std::size_t(p[0] + Preset::kFirstUserPreset)].name)
-        data.push_back(c == ' ' ? 0 : static_cast<uint8_t>(c));
+    const UnitImage& stored = m_presets[std::size_t(p[0] + UnitStore::kFactoryPresets)];
+    for (std::size_t i = 0; i < UnitStore::kNameLength; ++i) {
+        const uint8_t c = stored[UnitLayout::kName + i];
+        data.push_back(c == ' ' ? 0 : c);
+    }
     return reply(REPLY_PRESET_NAME, data);
 }
 
-LCmd UnitSimulator::presetData(uint8_t replyCode, const PresetImage& image, const Payload& p) const
+LCmd UnitSimulator::presetData(uint8_t replyCode, UnitImage image, uint8_t status,
+                               const Payload& p) const
 {
-    if (p.empty() || p[0] > Preset::kLastChunk)
+    using namespace UnitStore;
+    if (p.empty() || p[0] > kLastChunk)
         return nak();
-    const std::size_t begin = p[0] * Preset::kChunkSize;
-    const std::size_t end = std::min(begin + Preset::kChunkSize, image.size());
+    image[UnitLayout::kStatus] = status;
+    const std::size_t begin = p[0] * kChunkSize;
+    const std::size_t end = std::min(begin + kChunkSize, image.size());
     // Every chunk carries 40 bytes; the last one ends in five spare zero bytes.
-    Payload data(1 + Preset::kChunkSize, 0);
+    Payload data(1 + kChunkSize, 0);
     data[0] = p[0];
     std::copy(image.begin() + std::ptrdiff_t(begin), image.begin() + std::ptrdiff_t(end),
               data.begin() + 1);

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <optional>
 #include <poll.h>
-#include <string>
 #include <unistd.h>
 
 namespace {
@@ -22,34 +21,26 @@ timespec untilFromNow(TimePoint wake)
 } // namespace
 
 SimServer::SimServer(int portFd, UnitSimulator& unit, const ServeSettings& settings)
-    : m_fd(portFd), m_unit(unit), m_settings(settings), m_faults(settings.faults),
-      m_output(settings.paced ? PacedOutput::kByteTime9600 : std::chrono::nanoseconds(0))
+    : m_fd(portFd), m_line(unit, settings)
 {}
 
 bool SimServer::Run(int stopFd)
 {
+    PacedOutput& output = m_line.output();
     bool blocked = false;
     for (;;) {
         const TimePoint now = Clock::now();
-        const bool partial = m_unit.PartialFrameBytes() > 0;
-        if (partial && now - m_lastInput >= kIdleReset) {
-            if (m_settings.log)
-                m_settings.log->Note("dropped " + std::to_string(m_unit.PartialFrameBytes()) +
-                                     " bytes of an unfinished frame");
-            m_unit.DropPartialFrame();
-        }
-        if (!blocked && !m_output.Empty()) {
-            const PacedOutput::WriteResult r = m_output.WriteDue(m_fd, now);
+        m_line.Advance(now);
+        if (!blocked && !output.Empty()) {
+            const PacedOutput::WriteResult r = output.WriteDue(m_fd, now);
             if (r == PacedOutput::WriteResult::Failed)
                 return false;
             blocked = r == PacedOutput::WriteResult::Blocked;
         }
 
-        std::optional<TimePoint> wake;
-        if (!blocked && !m_output.Empty())
-            wake = m_output.NextDue();
-        if (m_unit.PartialFrameBytes() > 0)
-            wake = std::min(wake.value_or(TimePoint::max()), m_lastInput + kIdleReset);
+        std::optional<TimePoint> wake = m_line.NextWake();
+        if (!blocked && !output.Empty())
+            wake = std::min(wake.value_or(TimePoint::max()), output.NextDue());
         timespec timeout{};
         if (wake)
             timeout = untilFromNow(*wake);
@@ -83,25 +74,6 @@ bool SimServer::readPort(TimePoint now)
         return errno == EAGAIN || errno == EINTR;
     if (n == 0)
         return false;
-    m_lastInput = now;
-    for (const SimExchange& ex : m_unit.Feed(buffer, std::size_t(n))) {
-        if (m_settings.log)
-            m_settings.log->Received(ex.request);
-        if (!ex.reply.empty())
-            reply(ex, now);
-    }
+    m_line.Receive(buffer, std::size_t(n), now);
     return true;
-}
-
-void SimServer::reply(const SimExchange& exchange, TimePoint now)
-{
-    std::vector<uint8_t> frame = exchange.reply;
-    const ReplyFate fate = m_faults.Apply(frame);
-    if (m_settings.log)
-        m_settings.log->Replied(frame, fate);
-    if (fate == ReplyFate::Dropped || fate == ReplyFate::Silenced)
-        return;
-    const TimePoint earliest = now + (m_settings.paced ? kAnswerDelay : decltype(kAnswerDelay)(0));
-    if (!m_output.Push(frame, earliest) && m_settings.log)
-        m_settings.log->Note("transmit buffer full: reply not sent");
 }

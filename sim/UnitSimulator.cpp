@@ -26,7 +26,7 @@ UnitSimulator::UnitSimulator(Settings settings)
 {
     for (int n = 0; n < kPresetCount; ++n)
         m_presets[std::size_t(n)] =
-            n < Preset::kFirstUserPreset ? FactoryPreset(n) : EmptyUserPreset();
+            n < UnitStore::kFactoryPresets ? FactoryPreset(n) : EmptyUserPreset();
     if (!m_settings.password.empty()) {
         const std::size_t n = std::min(m_settings.password.size(), kPasswordSize);
         std::copy_n(m_settings.password.begin(), n, m_password.begin());
@@ -117,18 +117,12 @@ LCmd UnitSimulator::nak() const
     return reply(NAK);
 }
 
-const PresetRecord& UnitSimulator::preset(int number) const
+const UnitImage& UnitSimulator::preset(int number) const
 {
     return m_presets[std::size_t(std::clamp(number, 0, kPresetCount - 1))];
 }
 
 bool UnitSimulator::isSaved(int userIndex) const
 {
-    return userIndex >= 0 && userIndex < Preset::kUserPresets && m_saved[std::size_t(userIndex)];
-}
-
-PresetImage UnitSimulator::storedImage(int number) const
-{
-    const int user = number - Preset::kFirstUserPreset;
-    return PackPresetImage(preset(number), isSaved(user) ? Preset::kSavedStatus : 0);
+    return userIndex >= 0 && userIndex < UnitStore::kUserPresets && m_saved[std::size_t(userIndex)];
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "link/Lcmd.h"
-#include "model/PresetImage.h"
-#include "model/PresetRecord.h"
+#include "sim/UnitImage.h"
 
 #include <array>
 #include <chrono>
@@ -44,7 +43,7 @@ public:
     /// Length of the lock password on the wire.
     static constexpr std::size_t kPasswordSize = 4;
     /// Presets the unit holds: four factory presets, then the user presets.
-    static constexpr int kPresetCount = 20;
+    static constexpr int kPresetCount = UnitStore::kPresets;
 
     /// Milliseconds since some fixed start; the level readings move with it.
     using Clock = std::function<std::chrono::milliseconds()>;
@@ -71,10 +70,12 @@ public:
 
     // --- the unit's state, for tests and tools ---------------------------------------
     uint8_t address() const { return m_settings.address; }
-    /// The active preset, as the next PRESET DATA chunks carry it.
-    const PresetRecord& activePreset() const { return m_active; }
-    /// Preset number 0..19 as stored in the unit; clamped into that range.
-    const PresetRecord& preset(int number) const;
+    /// The active preset's image, as the next PRESET DATA chunks carry it. The unit keeps
+    /// every image with status byte 0.
+    const UnitImage& activePreset() const { return m_active; }
+    /// The image of preset number 0..19 as stored in the unit; clamped into that range. Its
+    /// status byte is 0: ROM DATA reports the saved flag there as it sends the image.
+    const UnitImage& preset(int number) const;
     /// Whether user preset 0..15 holds stored data; false for other indexes.
     bool isSaved(int userIndex) const;
     /// The number of the preset last recalled or stored, 0..19.
@@ -95,7 +96,7 @@ private:
     LCmd nak() const;
 
     LCmd presetName(const Payload& p) const;
-    LCmd presetData(uint8_t replyCode, const PresetImage& image, const Payload& p) const;
+    LCmd presetData(uint8_t replyCode, UnitImage image, uint8_t status, const Payload& p) const;
     LCmd recall(const Payload& p);
     LCmd store(const Payload& p);
     LCmd factoryDefault();
@@ -106,16 +107,13 @@ private:
     LCmd passSubmit(const Payload& p);
     LCmd levelShow() const;
 
-    /// The image a stored preset is read back as: status 255 when it is a saved user preset.
-    PresetImage storedImage(int number) const;
-
     Settings m_settings;
     FrameAssembler m_assembler;
     Clock m_clock;
 
-    PresetRecord m_active;
-    std::array<PresetRecord, kPresetCount> m_presets;
-    std::array<bool, Preset::kUserPresets> m_saved{};
+    UnitImage m_active;
+    std::array<UnitImage, kPresetCount> m_presets;
+    std::array<bool, UnitStore::kUserPresets> m_saved{};
     int m_presetNumber = 0;
     int m_readPreset = -1; //!< preset chosen by READ_PRESET; -1 before the first
 
@@ -123,7 +121,7 @@ private:
     /// the gathered image. Only a complete set of chunks is stored.
     int m_downloadUser = -1;
     unsigned m_downloadChunks = 0;
-    std::array<uint8_t, Preset::kChunkBufferSize> m_downloadImage{};
+    UnitImage m_downloadImage{};
 
     bool m_locked = false;
     bool m_hasPassword = false;

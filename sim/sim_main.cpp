@@ -28,10 +28,11 @@ void describe(const SimOptions& o, const SimPty& pty, const ServeSettings& s)
 {
     std::cerr << "karaoke-unit-sim: unit at address " << int(o.unit.address) << ", \""
               << o.unit.version << "\", on " << pty.slavePath() << ", "
-              << (s.paced ? "9600-baud pacing" : "instant replies")
+              << (s.paced ? "9600-baud pacing both ways" : "instant replies")
               << (o.unit.password.empty() ? "" : ", locked") << '\n';
     if (s.faults.dropProbability > 0 || s.faults.corruptProbability > 0)
-        std::cerr << "karaoke-unit-sim: fault seed " << s.faults.seed << '\n';
+        std::cerr << "karaoke-unit-sim: fault seed " << s.faults.seed
+                  << (s.faults.damageLength ? ", damaging length bytes" : "") << '\n';
     std::cerr << "karaoke-unit-sim: Ctrl+C stops it" << std::endl;
 }
 

@@ -1,6 +1,7 @@
 #include "UnitOnPty.h"
 
 #include "link/Commands.h"
+#include "model/PresetImage.h"
 
 #include <QSocketNotifier>
 #include <fcntl.h>
@@ -95,6 +96,27 @@ bool UnitOnPty::answer(const SimExchange& exchange)
     const Bytes& reply = replacement ? *replacement : exchange.reply;
     write(reply);
     return !reply.empty();
+}
+
+namespace {
+
+PresetRecord readByEditor(const UnitImage& image)
+{
+    PresetRecord record;
+    UnpackPresetImage(image, record);
+    return record;
+}
+
+} // namespace
+
+PresetRecord UnitOnPty::activeRecord() const
+{
+    return readByEditor(m_unit.activePreset());
+}
+
+PresetRecord UnitOnPty::storedRecord(int number) const
+{
+    return readByEditor(m_unit.preset(number));
 }
 
 std::vector<LCmd> UnitOnPty::requestsWithoutPolls() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/Lcmd.h"
+#include "model/PresetRecord.h"
 #include "sim/UnitSimulator.h"
 
 #include <QString>
@@ -34,6 +35,12 @@ public:
     QString path() const { return m_path; }
     /// The simulated unit, for setting it up and looking at its state.
     UnitSimulator& unit() { return m_unit; }
+    /// The unit's active preset as the editor makes it out of PRESET DATA: the unit's own
+    /// image read by the editor's model, so a field either side keeps in the wrong place
+    /// shows as a difference from the editor's record.
+    PresetRecord activeRecord() const;
+    /// Stored preset number 0..19, read the same way.
+    PresetRecord storedRecord(int number) const;
 
     /// Replaces the simulator's answers; an empty function restores them.
     void setAnswer(Answer answer) { m_answer = std::move(answer); }

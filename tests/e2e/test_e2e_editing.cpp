@@ -75,7 +75,7 @@ TEST_F(EditingE2e, TheUnitKeepsEveryEditAndGivesItBackOnReconnecting)
         mouse(graph, QEvent::MouseButtonRelease, band);
     });
     const PresetRecord edited = window->model().record();
-    ASSERT_EQ(unit.unit().activePreset(), edited);
+    ASSERT_EQ(unit.activeRecord(), edited);
 
     window->bnConnect->click();
     ASSERT_TRUE(WaitUntil([&] { return panel2() == QStringLiteral("OffLine"); }));

@@ -173,7 +173,7 @@ TEST_P(FaultE2e, EndsDoneOrOffLineAndANewConnectionWorks)
     ASSERT_EQ(panel2(), QStringLiteral("OffLine"));
     UnitOnPty& fresh = addUnit();
     connectAndLoad(fresh);
-    EXPECT_EQ(window->model().record(), fresh.unit().activePreset());
+    EXPECT_EQ(window->model().record(), fresh.activeRecord());
     EXPECT_TRUE(window->isEnabled());
 }
 

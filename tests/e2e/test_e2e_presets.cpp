@@ -59,8 +59,8 @@ TEST_F(PresetE2e, StoringU03AsABStoresTheActiveSettingsUnderThatName)
               Bytes({'A', 'B', ' ', ' ', ' ', ' ', ' '}));
     EXPECT_EQ(requestsOf(unit, STORE_PRESET)[0].data, Bytes{6});
     ASSERT_TRUE(WaitUntil([&] { return unit.unit().isSaved(2); }));
-    EXPECT_EQ(std::string(unit.unit().preset(6).name.begin(), unit.unit().preset(6).name.end()),
-              "AB     ");
+    const PresetRecord stored = unit.storedRecord(6);
+    EXPECT_EQ(std::string(stored.name.begin(), stored.name.end()), "AB     ");
     EXPECT_EQ(presets.fmStorePreset->rowName(2), QStringLiteral("AB     "));
     EXPECT_EQ(presets.fmRecallPreset->rowName(6), QStringLiteral("AB     "));
     EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("U03"));

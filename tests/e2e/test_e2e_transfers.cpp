@@ -37,7 +37,9 @@ Bytes recordOf(const Bytes& file, int k)
 // The stored image of user preset k as the unit keeps it.
 PresetImage storedImage(UnitSimulator& unit, int k)
 {
-    return PackPresetImage(unit.preset(k + 4), Preset::kSavedStatus);
+    PresetImage image = unit.preset(k + 4);
+    image[0] = Preset::kSavedStatus; // as ROM DATA reports a saved preset
+    return image;
 }
 
 class TransferE2e : public PresetE2e

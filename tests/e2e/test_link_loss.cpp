@@ -62,7 +62,7 @@ TEST_F(SessionTest, PortVanishingWhileOnLineGoesOffLineAndANewConnectionWorks)
     UnitOnPty& second = addUnit();
     connectAndLoad(second);
     EXPECT_EQ(second.countOf(PRESET_DATA), 5);
-    EXPECT_EQ(window->model().record(), second.unit().activePreset());
+    EXPECT_EQ(window->model().record(), second.activeRecord());
 }
 
 } // namespace

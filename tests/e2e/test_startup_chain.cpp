@@ -82,7 +82,7 @@ TEST_F(SessionTest, StartUpChainRunsInOrderAndLoadsTheActivePreset)
     EXPECT_NE(offLineColour, QColor(255, 0, 0));
 
     const LUnitControl& model = window->model();
-    EXPECT_TRUE(model.record() == unit.unit().activePreset());
+    EXPECT_TRUE(model.record() == unit.activeRecord());
     EXPECT_EQ(model.gain(0, 0), 70);
     EXPECT_EQ(model.delay(1, 1), 1234);
     EXPECT_EQ(model.echoRepeat(), 5);
@@ -93,7 +93,7 @@ TEST_F(SessionTest, StartUpChainRunsInOrderAndLoadsTheActivePreset)
     EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("U03"));
     // The strip shows the name as the preset lists do.
     EXPECT_EQ(window->edPreset->text(),
-              PresetNames::Shown(QString::fromLatin1(unit.unit().activePreset().name.data(), 7)));
+              PresetNames::Shown(QString::fromLatin1(unit.activeRecord().name.data(), 7)));
 
     // One log line per reply, with its word.
     EXPECT_EQ(logCount(QStringLiteral("PRESET NAME")), 16);
@@ -116,7 +116,7 @@ TEST_F(SessionTest, ParameterChangesDuringTheChainWaitTheirTurnAndTheLatestIsSen
     EXPECT_FALSE(unit.overlapped()) << "one frame in flight at a time";
     // The second change replaced the first while it waited.
     EXPECT_EQ(unit.countOf(CM_MCS_GAIN::kCode), 1);
-    EXPECT_EQ(unit.unit().activePreset().inAGain, 81);
+    EXPECT_EQ(unit.activeRecord().inAGain, 81);
     EXPECT_EQ(unit.countOf(PRESET_NAME), 16);
     EXPECT_EQ(unit.countOf(PRESET_DATA), 5);
 }

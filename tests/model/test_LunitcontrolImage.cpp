@@ -1,4 +1,6 @@
 #include "model/Lunitcontrol.h"
+#include "support/DistinctImage.h"
+#include "support/NormalImage.h"
 #include "test_LunitcontrolOwner.h"
 
 #include <gtest/gtest.h>
@@ -8,69 +10,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-/// The NORMAL preset's file image, written out field by field from the record's table
-/// (values as listed there, 16-bit values high byte first). The comment gives the offset
-/// in the whole image; the file image starts one byte later.
-const Bytes kNormalFileImage = {
-    'N', 'O', 'R', 'M', 'A', 'L', ' ', //   1 name
-    1,                                 //   8 fbt level
-    18,  0,   48,                      //   9 MIC high-pass
-    29,  0,   99,  0,                  //  12 MIC gate
-    90,                                //  16 MIC gain
-    24,  0,   46,  24,  1,             //  17 MIC PEQ
-    24,  0,   83,  24,  0,             //
-    24,  0,   131, 24,  0,             //
-    24,  0,   170, 24,  0,             //
-    24,  0,   210, 24,  0,             //
-    24,  0,   250, 24,  0,             //
-    24,  1,   14,  24,  2,             //     270
-    0,   0,   22,  7,   1,             //  52 effect PEQ
-    29,  0,   80,  7,   0,             //
-    24,  1,   22,  7,   0,             //     278
-    114,                               //  67 MIC limit
-    0,   180,                          //  68 echo delay
-    55,  50,  20,                      //  70 echo repeat, level, double
-    185, 30,  25,  70,  16,            //  73 reverb pre-delay, time, level, stereo, exciter
-    2,   0,   243,                     //  78 reverb high cut
-    50,                                //  81 effect level
-    18,  0,   0,                       //  82 MUSIC high-pass
-    29,  0,   99,  60,                 //  85 MUSIC gate
-    90,                                //  89 MUSIC gain
-    24,  0,   61,  22,  0,             //  90 MUSIC PEQ
-    24,  0,   122, 22,  0,             //
-    24,  0,   170, 22,  0,             //
-    24,  0,   213, 22,  0,             //
-    24,  1,   22,  22,  0,             //
-    114,                               // 115 MUSIC limit
-    100,                               // 116 Main balance
-    24,  0,   49,  40,  0,             // 117 Main PEQ
-    24,  0,   148, 40,  0,             //
-    24,  0,   248, 40,  0,             //
-    90,                                // 132 Main gain
-    0,   0,                            // 133 Main delay
-    100,                               // 135 Center balance
-    1,                                 // 136 mic effect
-    24,  0,   49,  40,  0,             // 137 Center PEQ
-    24,  0,   148, 40,  0,             //
-    24,  0,   248, 40,  0,             //
-    90,                                // 152 Center gain
-    0,   0,                            // 153 Center delay
-    24,  0,   19,  40,  0,             // 155 Sub PEQ
-    24,  0,   41,  40,  0,             //
-    24,  0,   61,  40,  0,             //
-    18,  0,   1,                       // 170 Sub high-pass
-    18,  0,   71,                      // 173 Sub low-pass
-    0,                                 // 176 agc
-    90,                                // 177 Sub gain
-    0,                                 // 178 Sub balance
-    0,                                 // 179 sync
-    0,   0,                            // 180 Sub delay
-    100,                               // 182 effect balance
-    0,                                 // 183 effect gain
-    0,   0,                            // 184 effect delay
-    0,   0,   0,   0,   0,   0,        // 186 bypass masks
-};
 
 Bytes toBytes(const PresetFileImage& image)
 {
@@ -107,71 +46,181 @@ TEST(PresetImageTest, NormalRecordPacksToItsFieldTable)
     EXPECT_EQ(whole[194], 0); // mute
 }
 
-/// What one applied command must address: code, then group, number and band where the
-/// command has them (-1 where not).
-struct Expected
+/// The record the distinct image holds, written out from its table of values rather than
+/// read from the image.
+PresetRecord distinctRecord()
 {
-    uint8_t code;
-    int group = -1;
-    int number = -1;
-    int band = -1;
-};
-
-std::vector<Expected> appliedOrder()
-{
-    std::vector<Expected> e;
-    auto peqs = [&e](int g, int n, int count) {
-        for (int b = 0; b < count; ++b)
-            e.push_back({51, g, n, b});
-    };
-    e.push_back({38});
-    e.push_back({99});
-    e.push_back({50, 0, 0});
-    e.push_back({48, 0, 0});
-    e.push_back({52, 0, 0});
-    peqs(0, 0, 7);
-    peqs(1, 3, 3);
-    e.push_back({55, 0, 0});
-    for (uint8_t code : {59, 96, 97, 60, 101, 102})
-        e.push_back({code});
-    e.push_back({49, 1, 3});
-    e.push_back({98});
-    e.push_back({50, 0, 1});
-    e.push_back({48, 0, 1});
-    e.push_back({52, 0, 1});
-    peqs(0, 1, 5);
-    e.push_back({55, 0, 1});
-    e.push_back({63, 1, 0});
-    peqs(1, 0, 3);
-    e.push_back({52, 1, 0});
-    e.push_back({56, 1, 0});
-    e.push_back({63, 1, 1});
-    e.push_back({100});
-    peqs(1, 1, 3);
-    e.push_back({52, 1, 1});
-    e.push_back({56, 1, 1});
-    peqs(1, 2, 3);
-    e.push_back({50, 1, 2});
-    e.push_back({49, 1, 2});
-    e.push_back({61});
-    e.push_back({52, 1, 2});
-    e.push_back({63, 1, 2});
-    e.push_back({103});
-    e.push_back({56, 1, 2});
-    e.push_back({63, 1, 3});
-    e.push_back({52, 1, 3});
-    e.push_back({56, 1, 3});
-    return e;
+    PresetRecord r;
+    r.name = {'D', 'i', 's', 't', '-', '7', 'q'};
+    r.fbtLevel = 4;
+    r.inAHighPass = {18, 263};
+    r.inAGate = {31, 801, 150};
+    r.inAGain = 77;
+    r.inAPeq = {PeqBand{30, 40, 11, 1}, PeqBand{12, 95, 13, 0},  PeqBand{33, 140, 17, 2},
+                PeqBand{5, 187, 19, 0}, PeqBand{41, 229, 23, 1}, PeqBand{16, 257, 29, 2},
+                PeqBand{45, 291, 31, 0}};
+    r.out4Peq = {PeqBand{2, 27, 9, 1}, PeqBand{38, 88, 37, 0}, PeqBand{21, 284, 41, 2}};
+    r.inALimit = 101;
+    r.echoDelay = 345;
+    r.echoRepeat = 63;
+    r.echoLevel = 44;
+    r.echoDouble = 27;
+    r.reverbPreDelay = 211;
+    r.reverbTime = 58;
+    r.reverbLevel = 39;
+    r.reverbStereo = 82;
+    r.reverbExciter = 34;
+    r.out4LowPass = {2, 273};
+    r.effectLevel = 66;
+    r.inBHighPass = {18, 149};
+    r.inBGate = {47, 1110, 120};
+    r.inBGain = 85;
+    r.inBPeq = {PeqBand{26, 66, 43, 2}, PeqBand{8, 118, 47, 0}, PeqBand{35, 177, 53, 1},
+                PeqBand{47, 238, 59, 0}, PeqBand{19, 275, 61, 2}};
+    r.inBLimit = 109;
+    r.out1Balance = 140;
+    r.out1Peq = {PeqBand{28, 52, 67, 0}, PeqBand{14, 163, 71, 1}, PeqBand{37, 268, 73, 2}};
+    r.out1Gain = 71;
+    r.out1Delay = 2587;
+    r.out2Balance = 160;
+    r.micEffect = 0;
+    r.out2Peq = {PeqBand{32, 58, 79, 1}, PeqBand{10, 201, 83, 0}, PeqBand{43, 279, 89, 2}};
+    r.out2Gain = 64;
+    r.out2Delay = 3117;
+    r.out3Peq = {PeqBand{22, 7, 97, 0}, PeqBand{40, 49, 3, 1}, PeqBand{6, 112, 7, 2}};
+    r.out3HighPass = {18, 37};
+    r.out3LowPass = {18, 88};
+    r.agc = 45;
+    r.out3Gain = 93;
+    r.out3Balance = 57;
+    r.sync = 1;
+    r.out3Delay = 3647;
+    r.out4Balance = 175;
+    r.out4Gain = 52;
+    r.out4Delay = 4689;
+    r.peqBypass = {0x45, 0x12, 0x01, 0x02, 0x04, 0x03};
+    r.inputSelect = 2;
+    r.keyShift = 7;
+    r.mute = 1;
+    return r;
 }
 
+template <std::size_t N>
+void expectBands(const std::array<PeqBand, N>& got, const std::array<PeqBand, N>& want,
+                 const char* what)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        EXPECT_EQ(got[i].gain, want[i].gain) << what << " band " << i << " gain";
+        EXPECT_EQ(got[i].freq, want[i].freq) << what << " band " << i << " frequency";
+        EXPECT_EQ(got[i].q, want[i].q) << what << " band " << i << " Q";
+        EXPECT_EQ(got[i].type, want[i].type) << what << " band " << i << " type";
+    }
+}
+
+void expectFilter(const FilterSetting& got, const FilterSetting& want, const char* what)
+{
+    EXPECT_EQ(got.type, want.type) << what << " type";
+    EXPECT_EQ(got.freq, want.freq) << what << " frequency";
+}
+
+void expectGate(const GateSetting& got, const GateSetting& want, const char* what)
+{
+    EXPECT_EQ(got.gateA, want.gateA) << what << " A";
+    EXPECT_EQ(got.gateB, want.gateB) << what << " B";
+    EXPECT_EQ(got.threshold, want.threshold) << what << " threshold";
+}
+
+/// Compares two records field by field, naming the field that differs.
+void expectSameRecord(const PresetRecord& got, const PresetRecord& want)
+{
+#define EXPECT_FIELD(f) EXPECT_EQ(int(got.f), int(want.f)) << #f
+    EXPECT_EQ(got.name, want.name) << "name";
+    EXPECT_FIELD(fbtLevel);
+    expectFilter(got.inAHighPass, want.inAHighPass, "inAHighPass");
+    expectGate(got.inAGate, want.inAGate, "inAGate");
+    EXPECT_FIELD(inAGain);
+    expectBands(got.inAPeq, want.inAPeq, "inAPeq");
+    expectBands(got.out4Peq, want.out4Peq, "out4Peq");
+    EXPECT_FIELD(inALimit);
+    EXPECT_FIELD(echoDelay);
+    EXPECT_FIELD(echoRepeat);
+    EXPECT_FIELD(echoLevel);
+    EXPECT_FIELD(echoDouble);
+    EXPECT_FIELD(reverbPreDelay);
+    EXPECT_FIELD(reverbTime);
+    EXPECT_FIELD(reverbLevel);
+    EXPECT_FIELD(reverbStereo);
+    EXPECT_FIELD(reverbExciter);
+    expectFilter(got.out4LowPass, want.out4LowPass, "out4LowPass");
+    EXPECT_FIELD(effectLevel);
+    expectFilter(got.inBHighPass, want.inBHighPass, "inBHighPass");
+    expectGate(got.inBGate, want.inBGate, "inBGate");
+    EXPECT_FIELD(inBGain);
+    expectBands(got.inBPeq, want.inBPeq, "inBPeq");
+    EXPECT_FIELD(inBLimit);
+    EXPECT_FIELD(out1Balance);
+    expectBands(got.out1Peq, want.out1Peq, "out1Peq");
+    EXPECT_FIELD(out1Gain);
+    EXPECT_FIELD(out1Delay);
+    EXPECT_FIELD(out2Balance);
+    EXPECT_FIELD(micEffect);
+    expectBands(got.out2Peq, want.out2Peq, "out2Peq");
+    EXPECT_FIELD(out2Gain);
+    EXPECT_FIELD(out2Delay);
+    expectBands(got.out3Peq, want.out3Peq, "out3Peq");
+    expectFilter(got.out3HighPass, want.out3HighPass, "out3HighPass");
+    expectFilter(got.out3LowPass, want.out3LowPass, "out3LowPass");
+    EXPECT_FIELD(agc);
+    EXPECT_FIELD(out3Gain);
+    EXPECT_FIELD(out3Balance);
+    EXPECT_FIELD(sync);
+    EXPECT_FIELD(out3Delay);
+    EXPECT_FIELD(out4Balance);
+    EXPECT_FIELD(out4Gain);
+    EXPECT_FIELD(out4Delay);
+    for (std::size_t i = 0; i < got.peqBypass.size(); ++i)
+        EXPECT_EQ(got.peqBypass[i], want.peqBypass[i]) << "bypass mask " << i;
+    EXPECT_FIELD(inputSelect);
+    EXPECT_FIELD(keyShift);
+    EXPECT_FIELD(mute);
+#undef EXPECT_FIELD
+    EXPECT_TRUE(got == want) << "a field the comparison above leaves out differs";
+}
+
+// An image in which every field has a value of its own unpacks to exactly its record and
+// packs back to the same bytes, whole and as a preset file.
+TEST(PresetImageTest, DistinctImageUnpacksFieldByFieldAndPacksBack)
+{
+    const PresetImage& image = DistinctPreset::kImage;
+    ASSERT_EQ(image[194], 1) << "the hand-written image is short";
+    PresetRecord record;
+    UnpackPresetImage(image, record);
+    expectSameRecord(record, distinctRecord());
+    EXPECT_EQ(PackPresetImage(record, image[0]), image);
+
+    PresetFileImage file{};
+    const Bytes fileBytes = DistinctPreset::FileImage();
+    std::copy(fileBytes.begin(), fileBytes.end(), file.begin());
+    PresetRecord fromFile = NormalRecord();
+    UnpackFileImage(file, fromFile);
+    PresetRecord expected = distinctRecord();
+    expected.inputSelect = NormalRecord().inputSelect;
+    expected.keyShift = NormalRecord().keyShift;
+    expected.mute = NormalRecord().mute;
+    expectSameRecord(fromFile, expected);
+    EXPECT_EQ(toBytes(PackFileImage(fromFile)), fileBytes);
+}
+
+// Every command carries the values of the image being applied, in the order the channels
+// are laid out, appended and regardless of the updating flag.
 TEST(ApplyPresetFileImageTest, SendsEveryParameterAppendedInOrderEvenWhileUpdating)
 {
     RecordingOwner owner;
     owner.updating = true;
     LUnitControl model(owner);
-    ASSERT_TRUE(model.ApplyPresetFileImage(patternImage()));
+    ASSERT_TRUE(model.ApplyPresetFileImage(DistinctPreset::FileImage()));
 
-    const std::vector<Expected> expected = appliedOrder();
+    const std::vector<DistinctPreset::Command>& expected = DistinctPreset::FileCommands();
     ASSERT_EQ(owner.sent.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "command " << i);
@@ -179,15 +228,7 @@ TEST(ApplyPresetFileImageTest, SendsEveryParameterAppendedInOrderEvenWhileUpdati
         EXPECT_TRUE(owner.sent[i].append);
         EXPECT_EQ(cmd.address, 7);
         EXPECT_EQ(cmd.code, expected[i].code);
-        if (expected[i].group >= 0) {
-            ASSERT_GE(cmd.data.size(), 2u);
-            EXPECT_EQ(cmd.data[0], expected[i].group);
-            EXPECT_EQ(cmd.data[1], expected[i].number);
-        }
-        if (expected[i].band >= 0) {
-            ASSERT_EQ(cmd.data.size(), 9u);
-            EXPECT_EQ(cmd.data[2], expected[i].band);
-        }
+        EXPECT_EQ(cmd.data, expected[i].payload);
     }
 }
 

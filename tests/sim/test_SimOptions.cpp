@@ -16,6 +16,7 @@ TEST(SimOptions, DefaultsAreARealUnitAtAddressOne)
     EXPECT_TRUE(o->unit.password.empty());
     EXPECT_FALSE(o->instant);
     EXPECT_EQ(o->faults.dropProbability, 0.0);
+    EXPECT_FALSE(o->faults.damageLength);
     EXPECT_EQ(o->faults.silentAfter, -1);
     EXPECT_FALSE(o->seedGiven);
 }
@@ -23,11 +24,11 @@ TEST(SimOptions, DefaultsAreARealUnitAtAddressOne)
 TEST(SimOptions, EveryOptionInBothSpellings)
 {
     std::string error;
-    const std::optional<SimOptions> o =
-        ParseSimOptions({"--name", "unit-2", "--address=7", "--version", "4RE VARIZIRO K471",
-                         "--locked=ab1", "--instant", "--drop", "0.25", "--corrupt=1",
-                         "--silent-after", "12", "--seed=99", "--log", "/tmp/x.log"},
-                        &error);
+    const std::optional<SimOptions> o = ParseSimOptions(
+        {"--name", "unit-2", "--address=7", "--version", "4RE VARIZIRO K471", "--locked=ab1",
+         "--instant", "--drop", "0.25", "--corrupt=1", "--damage-length", "--silent-after", "12",
+         "--seed=99", "--log", "/tmp/x.log"},
+        &error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->name, "unit-2");
     EXPECT_EQ(o->unit.address, 7);
@@ -36,6 +37,7 @@ TEST(SimOptions, EveryOptionInBothSpellings)
     EXPECT_TRUE(o->instant);
     EXPECT_EQ(o->faults.dropProbability, 0.25);
     EXPECT_EQ(o->faults.corruptProbability, 1.0);
+    EXPECT_TRUE(o->faults.damageLength);
     EXPECT_EQ(o->faults.silentAfter, 12);
     EXPECT_TRUE(o->seedGiven);
     EXPECT_EQ(o->faults.seed, 99u);
@@ -60,6 +62,9 @@ TEST(SimOptions, BadArgumentsAreRefusedWithAReason)
         {"--name", ""},
         {"--version", std::string(255, 'V')},
         {"--log"},
+        {"--damage-length"}, // nothing to aim without --corrupt
+        {"--damage-length", "--corrupt", "0"},
+        {"--damage-length=1", "--corrupt", "1"},
     };
     for (const Args& args : cases) {
         std::string error;

@@ -140,4 +140,37 @@ TEST(FaultInjector, TheSameSeedRepeatsTheSameFaults)
     EXPECT_LT(corrupted, 290);
 }
 
+// Aimed at the length byte, the same seed damages the same replies with the same bit,
+// now always in byte 4.
+TEST(FaultInjector, DamageLengthFlipsABitOfTheLengthByteOfTheSameReplies)
+{
+    FaultSettings anywhere;
+    anywhere.corruptProbability = 0.5;
+    anywhere.seed = 5;
+    FaultSettings aimed = anywhere;
+    aimed.damageLength = true;
+    FaultInjector a(anywhere);
+    FaultInjector b(aimed);
+    const Bytes reply = {0x10, 0x02, 0x01, 0x00, 0x03, 0x24, 0x00, 0x4E, 0x10, 0x03, 0x7B};
+    int corrupted = 0;
+    for (int i = 0; i < 200; ++i) {
+        Bytes fa = reply;
+        Bytes fb = reply;
+        const ReplyFate fate = a.Apply(fa);
+        ASSERT_EQ(b.Apply(fb), fate) << i;
+        if (fate != ReplyFate::Corrupted) {
+            ASSERT_EQ(fb, reply) << i;
+            continue;
+        }
+        ++corrupted;
+        uint8_t flippedA = 0;
+        for (std::size_t k = 0; k < reply.size(); ++k)
+            flippedA |= static_cast<uint8_t>(fa[k] ^ reply[k]);
+        Bytes expected = reply;
+        expected[FaultInjector::kLengthOffset] ^= flippedA;
+        ASSERT_EQ(fb, expected) << i;
+    }
+    EXPECT_GT(corrupted, 50);
+}
+
 } // namespace

@@ -1,16 +1,26 @@
 #include "SimTestSupport.h"
 
-#include "model/PresetImage.h"
 #include "sim/FactoryPresets.h"
+#include "support/NormalImage.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes imageBytes(const PresetRecord& r, uint8_t status = 0)
+constexpr std::size_t kName = 1;
+constexpr std::size_t kFbtLevel = 8;
+constexpr std::size_t kMicHighPassType = 9;
+constexpr std::size_t kReverbLevel = 75;
+
+Bytes imageBytes(UnitImage image, uint8_t status = 0)
 {
-    const PresetImage image = PackPresetImage(r, status);
+    image[0] = status;
     return Bytes(image.begin(), image.end());
+}
+
+std::string nameOf(const UnitImage& image)
+{
+    return std::string(image.begin() + kName, image.begin() + kName + 7);
 }
 
 // What the editor does to store the active preset under a name as user preset n.
@@ -21,8 +31,8 @@ void storeNamed(UnitSimulator& unit, const char* name, int presetNumber)
         payload[i] = ' ';
     for (int i = 0; name[i] && i < 7; ++i)
         payload[i] = static_cast<uint8_t>(name[i]);
-    payload[7] = static_cast<uint8_t>(unit.activePreset().fbtLevel);
-    payload[11] = static_cast<uint8_t>(unit.activePreset().inAHighPass.type);
+    payload[7] = unit.activePreset()[kFbtLevel];
+    payload[11] = unit.activePreset()[kMicHighPassType];
     ASSERT_EQ(ReplyCode(unit, CM_MCS_PRESETNAME(1, payload)), ACK);
     ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, STORE_PRESET, presetNumber)), ACK);
 }
@@ -38,16 +48,72 @@ std::vector<LCmd> downloadFrames(const Bytes& image, int user)
     return frames;
 }
 
-TEST(UnitSimulatorPresets, FactoryPresetsAreDistinctAndNormalIsTheBuiltInRecord)
+/// NORMAL as written out field by field, with a status byte and the live settings 0.
+Bytes normalImage()
 {
-    EXPECT_TRUE(FactoryPreset(0) == NormalRecord());
-    const char* names[] = {"NORMAL ", "EASY   ", "EXPERT ", "THEATER"};
-    for (int n = 0; n < 4; ++n) {
-        EXPECT_EQ(std::string(FactoryPreset(n).name.data(), 7), names[n]);
-        for (int m = 0; m < n; ++m)
-            EXPECT_NE(PackFileImage(FactoryPreset(n)), PackFileImage(FactoryPreset(m)))
-                << names[n] << " has the settings of " << names[m];
+    Bytes image(UnitStore::kImageSize, 0);
+    std::copy(kNormalFileImage.begin(), kNormalFileImage.end(), image.begin() + 1);
+    return image;
+}
+
+// Each preset of a fresh unit reads back with exactly the bytes it has always had: NORMAL
+// as written out field by field, the others as their changes from it.
+TEST(UnitSimulatorPresets, EveryPresetOfAFreshUnitKeepsItsBytes)
+{
+    struct Case
+    {
+        int number;
+        const char* name;
+        std::vector<std::pair<std::size_t, uint8_t>> changes; // offset, value
+    };
+    const Case cases[] = {
+        {0, "NORMAL ", {}},
+        {1,
+         "EASY   ",
+         {{8, 2}, {11, 60}, {37, 28}, {70, 40}, {71, 35}, {75, 15}, {81, 40}, {177, 84}}},
+        {2,
+         "EXPERT ",
+         {{8, 3},
+          {22, 20},
+          {42, 30},
+          {67, 108},
+          {69, 220},
+          {70, 65},
+          {71, 60},
+          {72, 30},
+          {73, 120},
+          {74, 45},
+          {75, 35},
+          {81, 60},
+          {90, 30}}},
+        {3,
+         "THEATER",
+         {{71, 25},
+          {74, 70},
+          {75, 45},
+          {76, 90},
+          {81, 55},
+          {134, 96},
+          {154, 48},
+          {175, 61},
+          {176, 20},
+          {177, 96},
+          {179, 1}}},
+        {4, "Default", {}},
+        {19, "Default", {}},
+    };
+    UnitSimulator unit;
+    for (const Case& c : cases) {
+        Bytes expected = normalImage();
+        std::copy_n(c.name, 7, expected.begin() + kName);
+        for (const auto& [offset, value] : c.changes)
+            expected[offset] = value;
+        ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, READ_PRESET, c.number)), ACK);
+        EXPECT_EQ(ReadImage(unit, ROM_DATA, REPLY_ROM_DATA), expected) << c.name;
     }
+    Bytes powerOn = normalImage();
+    powerOn[193] = 5; // key shift in the middle: no shift
+    EXPECT_EQ(ActiveImage(unit), powerOn);
 }
 
 TEST(UnitSimulatorPresets, RecallMakesTheActivePresetACopyButKeepsLiveSettings)
@@ -56,10 +122,10 @@ TEST(UnitSimulatorPresets, RecallMakesTheActivePresetACopyButKeepsLiveSettings)
     ASSERT_EQ(ReplyCode(unit, CM_MCS_SHIFT(1, 8)), ACK);
     ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, RECALL_PRESET, 3)), ACK);
 
-    PresetRecord expected = FactoryPreset(3);
-    expected.inputSelect = 0;
-    expected.keyShift = 8;
-    expected.mute = 0;
+    UnitImage expected = FactoryPreset(3);
+    expected[192] = 0; // input select
+    expected[193] = 8; // key shift
+    expected[194] = 0; // mute
     EXPECT_EQ(ActiveImage(unit), imageBytes(expected));
     EXPECT_EQ(Ask(unit, CM_MCS_CMD(1, PRESET_NUMBER))->data, Bytes{3});
 }
@@ -81,8 +147,8 @@ TEST(UnitSimulatorPresets, NameThenStoreSavesTheActivePresetAsAUserPreset)
     // Edits after the store leave the stored preset alone; a recall brings it back.
     ASSERT_EQ(ReplyCode(unit, CM_MCS_RVB(1, 5)), ACK);
     ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, RECALL_PRESET, 6)), ACK);
-    EXPECT_EQ(unit.activePreset().reverbLevel, 88);
-    EXPECT_EQ(std::string(unit.activePreset().name.data(), 7), "VOC    ");
+    EXPECT_EQ(unit.activePreset()[kReverbLevel], 88);
+    EXPECT_EQ(nameOf(unit.activePreset()), "VOC    ");
 }
 
 TEST(UnitSimulatorPresets, FactoryDefaultForgetsUserPresetsAndActivatesNormal)
@@ -104,7 +170,7 @@ TEST(UnitSimulatorPresets, ReadPresetThenRomDataUploadsAStoredPreset)
     UnitSimulator unit;
     ASSERT_EQ(ReplyCode(unit, CM_MCS_GAIN(1, 1, 0, 55)), ACK);
     storeNamed(unit, "UP", 9);
-    const PresetRecord stored = unit.activePreset();
+    const UnitImage stored = unit.activePreset();
     ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, RECALL_PRESET, 0)), ACK);
 
     ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, READ_PRESET, 9)), ACK);
@@ -117,8 +183,8 @@ TEST(UnitSimulatorPresets, ReadPresetThenRomDataUploadsAStoredPreset)
 TEST(UnitSimulatorPresets, DownloadStoresThePresetWhenItsFifthChunkArrives)
 {
     UnitSimulator unit;
-    PresetRecord sent = FactoryPreset(2);
-    sent.name = {'S', 'E', 'N', 'T', ' ', ' ', ' '};
+    UnitImage sent = FactoryPreset(2);
+    std::copy_n("SENT   ", 7, sent.begin() + kName);
     const Bytes image = imageBytes(sent, 255);
     const std::vector<LCmd> frames = downloadFrames(image, 3);
     for (int k = 0; k <= 4; ++k) {
@@ -132,7 +198,7 @@ TEST(UnitSimulatorPresets, DownloadStoresThePresetWhenItsFifthChunkArrives)
     ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, READ_PRESET, 7)), ACK);
     EXPECT_EQ(ReadImage(unit, ROM_DATA, REPLY_ROM_DATA), image);
     ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, RECALL_PRESET, 7)), ACK);
-    EXPECT_EQ(std::string(unit.activePreset().name.data(), 7), "SENT   ");
+    EXPECT_EQ(nameOf(unit.activePreset()), "SENT   ");
 }
 
 TEST(UnitSimulatorPresets, IncompleteOrMixedDownloadsStoreNothing)

@@ -1,6 +1,5 @@
 #include "SimTestSupport.h"
 
-#include "model/PresetImage.h"
 #include "sim/FactoryPresets.h"
 #include "sim/SimPty.h"
 #include "sim/SimServer.h"
@@ -155,8 +154,8 @@ TEST(SimServer, AnswersTheStartUpChainInOrderOverAPty)
         EXPECT_EQ(r->data[0], k);
         image.insert(image.end(), r->data.begin() + 1, r->data.end());
     }
-    image.resize(Preset::kImageSize);
-    const PresetImage expected = PackPresetImage(PowerOnPreset());
+    image.resize(UnitStore::kImageSize);
+    const UnitImage expected = PowerOnPreset();
     EXPECT_EQ(image, Bytes(expected.begin(), expected.end()));
 }
 

@@ -1,6 +1,5 @@
 #include "SimTestSupport.h"
 
-#include "model/PresetImage.h"
 #include "sim/FactoryPresets.h"
 
 #include <string>
@@ -126,7 +125,7 @@ TEST(UnitSimulatorRequests, PresetDataCarriesTheActivePresetInFortyByteChunks)
 {
     UnitSimulator unit;
     const Bytes image = ActiveImage(unit);
-    const PresetImage expected = PackPresetImage(PowerOnPreset());
+    const UnitImage expected = PowerOnPreset();
     EXPECT_EQ(image, Bytes(expected.begin(), expected.end()));
     // Independent of the packing: the name leads the image and the key shift sits at 193.
     EXPECT_EQ(Bytes(image.begin() + 1, image.begin() + 8), text("NORMAL "));
