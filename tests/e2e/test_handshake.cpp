@@ -58,7 +58,9 @@ TEST_F(SessionTest, VersionTextDecidesWhetherTheUnitIsAccepted)
             continue;
         }
         ASSERT_TRUE(WaitUntil([&] { return !prompts.boxes.empty(); }));
-        EXPECT_EQ(prompts.boxes.front(), c.message);
+        // The known text first, then what the unit said it is.
+        EXPECT_TRUE(prompts.boxes.front().startsWith(c.message + QLatin1Char('\n')))
+            << prompts.boxes.front().toStdString();
         // The box comes first; the link is closed 300 ms after it, outside the handler.
         EXPECT_TRUE(linkDuringBox);
         EXPECT_FALSE(timerDuringBox);

@@ -171,12 +171,14 @@ TEST_F(RepliesTest, PresetNumbersAndNameIndexesOutOfRangeAreNotTaken)
     EXPECT_EQ(unit.requests()[before].data, Bytes{0});
 }
 
-TEST_F(RepliesTest, ChunkIndexAboveFourCompletesThePresetAndAsksNoMore)
+TEST_F(RepliesTest, AChunkIndexNotAskedForIsAskedAgainNotTaken)
 {
     unit.unit().Feed(CM_MCS_GAIN(1, 0, 0, 66).Encode());
-    unit.setAnswer([](const LCmd& request, const Bytes&) -> std::optional<Bytes> {
-        // The last chunk comes back with an index the editor never asked for.
-        if (request.code == PRESET_DATA && request.data == Bytes{4}) {
+    int lastChunks = 0;
+    unit.setAnswer([&](const LCmd& request, const Bytes&) -> std::optional<Bytes> {
+        // The last chunk first comes back with an index the editor never asked for, as a
+        // damaged index byte (with a checksum that happens to hold) would bring it.
+        if (request.code == PRESET_DATA && request.data == Bytes{4} && ++lastChunks == 1) {
             Bytes payload(41, 0);
             payload[0] = 9;
             return UnitFrame(1, REPLY_PRESET_DATA, payload);
@@ -185,10 +187,11 @@ TEST_F(RepliesTest, ChunkIndexAboveFourCompletesThePresetAndAsksNoMore)
     });
     window->session().pending.set(PENDING_RECALL);
     inject(UnitFrame(1, ACK));
-    ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("PRESET DATA")) == 10; }));
+    ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("PRESET DATA")) == 5; }));
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(unit.countOf(PRESET_DATA), 10);
-    EXPECT_EQ(window->model().gain(0, 0), 66) << "chunks 0..3 came from the unit";
+    EXPECT_EQ(lastChunks, 2) << "the last chunk was asked for again at once";
+    EXPECT_EQ(logCount(QStringLiteral("PRESET DATA (damaged: asked again)")), 1);
+    EXPECT_EQ(window->model().record(), unit.activeRecord());
 }
 
 TEST_F(RepliesTest, DebugLogKeepsTheNewestLinesAndClearEmptiesIt)
