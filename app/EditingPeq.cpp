@@ -44,7 +44,7 @@ void TfmMain::peqInAPeqChange(QObject* Sender)
     wanted.gain = static_cast<uint8_t>(qBound(0, Scales::PeqGainCodeOfDb(gain), 255));
     wanted.freq = static_cast<uint16_t>(
         qBound(0, Scales::IndexOfFrequency(frequency), Scales::kFreqIndexMax));
-    wanted.q = static_cast<uint8_t>(qBound(0, Scales::QCodeOfQ(q), Scales::kQCodeMax));
+    wanted.q = static_cast<uint8_t>(qBound(0, peq->qPosition(band), Scales::kQCodeMax));
     wanted.type = static_cast<uint8_t>(qBound(0, type, 255));
 
     const int group = ChannelNames::groupOf(tag);

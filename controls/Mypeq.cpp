@@ -151,6 +151,12 @@ double TMyPEQ::GetQValue(int index) const
     return b ? PeqText::qOfPosition(b->qUpDown->position()) : 0.0;
 }
 
+int TMyPEQ::qPosition(int index) const
+{
+    const Band* b = band(index);
+    return b ? b->qUpDown->position() : PeqText::kQStart;
+}
+
 double TMyPEQ::GetGainValue(int index) const
 {
     const Band* b = band(index);

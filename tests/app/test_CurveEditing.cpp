@@ -260,6 +260,20 @@ TEST_F(CurveEditingTest, ASidewaysDragKeepsTheGainOnEveryGraph)
     }
 }
 
+TEST_F(CurveEditingTest, ADraggedBandKeepsItsQStep)
+{
+    PresetRecord r = NormalRecord();
+    r.inAPeq[3].q = 21; // 1.3, whose Q reads back as the code of 1.26
+    load(r);
+    LMyFFTDraw* mic = graph("fftInADraw");
+    press(mic, markerAt(mic, 3));
+    ASSERT_EQ(window->selectedMarker, 3);
+    move(mic, markerAt(mic, 3) + QPoint(10, 0));
+    ASSERT_EQ(window->sent.size(), 1u);
+    EXPECT_EQ(window->sent[0].data[6], 21);
+    EXPECT_EQ(window->model().peqBand(0, 0, 3).q, 21);
+}
+
 TEST_F(CurveEditingTest, NegativeBandsUseTheRowOneDbLower)
 {
     PresetRecord r = NormalRecord();
