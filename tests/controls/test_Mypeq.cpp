@@ -373,6 +373,9 @@ TEST(PeqEditorLayout, ConstructedWithFifteenLowShelfBandsAt1kHz)
     EXPECT_EQ(peq.numberLabel(0)->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(peq.numberLabel(6)->palette().color(QPalette::Window), QColor(166, 202, 240));
     EXPECT_EQ(peq.numberLabel(9)->palette().color(QPalette::Window), QColor(128, 0, 0));
+    // The numbers stay readable: black on yellow, white on blue.
+    EXPECT_EQ(peq.numberLabel(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(peq.numberLabel(5)->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST(PeqEditorLayout, BandCountAndSizeLayTheControlOut)
