@@ -359,7 +359,7 @@ void TMyPEQ::placeBand(int index, const PeqLayout::Grid& grid)
     if (!m_bands[index].frequency)
         createBand(index);
     const Band& b = m_bands[index];
-    const auto row = PeqLayout::bandRow(grid, m_count, index);
+    const auto row = PeqLayout::bandRow(grid, m_count, index, WidthForItems(b.type));
     b.number->setGeometry(row.number);
     b.frequency->setGeometry(row.frequency);
     b.q->setGeometry(row.q);
