@@ -127,7 +127,7 @@ void dragBand(TfmMain& window, const Target& t, int band)
     value.gain = static_cast<uint8_t>(std::clamp(Scales::PeqGainCodeOfDb(gain), 0, 255));
     value.freq =
         static_cast<uint16_t>(std::clamp(Scales::IndexOfFrequency(hz), 0, Scales::kFreqIndexMax));
-    value.q = static_cast<uint8_t>(std::clamp(Scales::QCodeOfQ(q), 0, Scales::kQCodeMax));
+    value.q = static_cast<uint8_t>(std::clamp(t.peq->qPosition(band), 0, Scales::kQCodeMax));
     value.type = static_cast<uint8_t>(std::clamp(type, 0, 255));
     window.model().SetPeqBand(ChannelNames::groupOf(t.channel), ChannelNames::numberOf(t.channel),
                               band, value, bypass);

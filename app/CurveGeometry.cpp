@@ -28,9 +28,13 @@ int PlotColumn(double x, const Frame& frame)
 
 double Level(int row, double gain, const Frame& frame)
 {
-    // Multiplying before dividing keeps a row that sits exactly on a whole dB exact.
-    const double db = frame.height > 0 ? row * (frame.yMax - frame.yMin) / frame.height : 0.0;
-    const double level = GraphGeometry::TruncatePixel(db) + frame.yMin;
+    // A marker is drawn on the row its value truncates to, so that value lies within the
+    // row. Measured from the row's middle and rounded, the row under a marker's centre
+    // reads the marker's own whole dB as long as a dB is taller than one row; truncating
+    // from the row's top would read up to a whole dB higher for half of the rows.
+    const double db =
+        frame.height > 0 ? (row + 0.5) * (frame.yMax - frame.yMin) / frame.height : 0.0;
+    const double level = GraphGeometry::TruncatePixel(std::floor(db + 0.5)) + frame.yMin;
     return gain < 0 ? level + 1 : level;
 }
 

@@ -31,9 +31,10 @@ struct Frame
 double XValue(int column, const Frame& frame);
 /// Plot-area column of a plot value, truncated toward zero.
 int PlotColumn(double x, const Frame& frame);
-/// Level of a pointer row for a marker of the given gain: the whole dB counted down from
-/// the top of the plot area, plus yMin, and one more for a negative gain, so that on the
-/// symmetric dB range it is about the negated gain at the pointer.
+/// Level of a pointer row for a marker of the given gain: the whole dB nearest to the
+/// row's middle, counted down from the top of the plot area, plus yMin, and one more for a
+/// negative gain, so that on the symmetric dB range it is about the negated gain at the
+/// pointer. The row a marker of a whole dB is drawn on reads that dB.
 double Level(int row, double gain, const Frame& frame);
 /// Whether a pointer column is within reach of a marker's column; scale widens or narrows
 /// both before they are compared.

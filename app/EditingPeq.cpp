@@ -1,18 +1,14 @@
 // A change in a channel's PEQ band editor: the band's curve, the model and the unit.
 #include "app/ChannelNames.h"
+#include "app/EditingSupport.h"
 #include "app/Fmain.h"
 #include "controls/Mypeq.h"
 #include "model/Scales.h"
 
 #include <QtGlobal>
 
-namespace {
-
-// The unit's subwoofer bands stop just above 300 Hz; 300.8 Hz is frequency index 118.
-constexpr double kSubwooferTopBand = 300.0;
-constexpr float kSubwooferBandLimit = 300.8f;
-
-} // namespace
+using EditingSupport::kSubwooferBandLimit;
+using EditingSupport::kSubwooferTopBand;
 
 void TfmMain::peqInAPeqChange(QObject* Sender)
 {
@@ -44,7 +40,7 @@ void TfmMain::peqInAPeqChange(QObject* Sender)
     wanted.gain = static_cast<uint8_t>(qBound(0, Scales::PeqGainCodeOfDb(gain), 255));
     wanted.freq = static_cast<uint16_t>(
         qBound(0, Scales::IndexOfFrequency(frequency), Scales::kFreqIndexMax));
-    wanted.q = static_cast<uint8_t>(qBound(0, Scales::QCodeOfQ(q), Scales::kQCodeMax));
+    wanted.q = static_cast<uint8_t>(qBound(0, peq->qPosition(band), Scales::kQCodeMax));
     wanted.type = static_cast<uint8_t>(qBound(0, type, 255));
 
     const int group = ChannelNames::groupOf(tag);

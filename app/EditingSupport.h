@@ -9,6 +9,11 @@
 /// Small steps the editing handlers and the refresh share.
 namespace EditingSupport {
 
+/// The unit takes no subwoofer band above 300 Hz; such a band is held at 300.8 Hz, the
+/// step of frequency index 118.
+constexpr double kSubwooferTopBand = 300.0;
+constexpr float kSubwooferBandLimit = 300.8f;
+
 /// Writes a display text into a read-only value box.
 inline void setBoxText(QLineEdit* box, const std::string& text)
 {

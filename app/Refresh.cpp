@@ -1,19 +1,26 @@
 // Setting the window from the model after the preset record was replaced as a whole.
+#include "app/ChannelNames.h"
 #include "app/Fmain.h"
 #include "app/RefreshSteps.h"
 
 void TfmMain::RefreshFromModel()
 {
+    std::vector<int> heldBands;
     {
         // Lowered again however the steps end, also when a control is missing.
         const UpdatingScope updating(*this);
         RefreshSteps::presetStrip(*this, m_session.currentPresetNumber);
         RefreshSteps::micInput(*this);
         RefreshSteps::musicInput(*this);
+        heldBands = RefreshSteps::holdSubwooferBands(*this);
         RefreshSteps::outputs(*this);
         // The key buttons step from the loaded key, whose pipe is the one lit.
         m_editing.keyValue = RefreshSteps::switches(*this);
     }
     // Last, so that the curves are drawn from what the PEQ editors now hold.
     RefreshSteps::graphs(*this);
+    // The unit still holds the bands as loaded. Appended, so that no correction replaces
+    // the one before it while the line is busy.
+    for (int band : heldBands)
+        model().SendPeqBand(ChannelNames::groupOf(Out3), ChannelNames::numberOf(Out3), band);
 }

@@ -187,6 +187,24 @@ void musicInput(TfmMain& window)
     r.limit(InB);
 }
 
+std::vector<int> holdSubwooferBands(TfmMain& window)
+{
+    LUnitControl& model = window.model();
+    const int group = ChannelNames::groupOf(Out3);
+    const int number = ChannelNames::numberOf(Out3);
+    const int top = Scales::IndexOfFrequency(EditingSupport::kSubwooferBandLimit);
+    std::vector<int> moved;
+    for (int band = 0; band < FieldsOf(model.record(), Out3).peqCount; ++band) {
+        PeqBand b = model.peqBand(group, number, band);
+        if (b.freq <= top)
+            continue;
+        b.freq = static_cast<uint16_t>(top);
+        model.SetPeqBand(group, number, band, b, model.peqBypass(group, number, band));
+        moved.push_back(band);
+    }
+    return moved;
+}
+
 void outputs(TfmMain& window)
 {
     Refresher r(window);

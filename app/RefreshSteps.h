@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class TfmMain;
 
 /// The steps of setting the main window from the model, in the order the refresh takes
@@ -14,6 +16,10 @@ void presetStrip(TfmMain& window, int presetNumber);
 void micInput(TfmMain& window);
 /// The MUSIC page, except the key shift and the input select.
 void musicInput(TfmMain& window);
+/// Holds every subwoofer band of the model above 300 Hz at 300.8 Hz, before the editor is
+/// set from them. Stored while updating, so nothing is sent; returns the bands it moved,
+/// which the unit still holds as loaded.
+std::vector<int> holdSubwooferBands(TfmMain& window);
 /// The Main, Center, Subwoofer and Aux outputs.
 void outputs(TfmMain& window);
 /// The input select, the key pipes and the mute panel. Returns the key shift the key

@@ -1,5 +1,6 @@
 #include "controls/Mypeq.h"
 
+#include "controls/BandColors.h"
 #include "controls/FitItems.h"
 #include "controls/Lupdown.h"
 #include "controls/PeqText.h"
@@ -32,16 +33,6 @@ public:
 private:
     int m_max;
 };
-
-QColor bandColor(int index)
-{
-    static const QColor colors[] = {QColor(255, 0, 0),     QColor(255, 255, 0), QColor(255, 0, 255),
-                                    QColor(0, 255, 255),   QColor(0, 255, 0),   QColor(0, 0, 255),
-                                    QColor(166, 202, 240), QColor(128, 0, 128), QColor(0, 128, 128),
-                                    QColor(128, 0, 0)};
-    // Bands past the tenth reuse the list; no window shows that many.
-    return colors[index % 10];
-}
 
 int tagOf(QObject* sender)
 {
@@ -81,8 +72,9 @@ void TMyPEQ::createBand(int index)
     b.number->setAlignment(Qt::AlignCenter);
     b.number->setAutoFillBackground(true);
     QPalette numberPalette = b.number->palette();
-    numberPalette.setColor(QPalette::Window, bandColor(index));
-    numberPalette.setColor(QPalette::WindowText, Qt::black);
+    const QColor colour = BandColors::background(index);
+    numberPalette.setColor(QPalette::Window, colour);
+    numberPalette.setColor(QPalette::WindowText, BandColors::textOn(colour));
     b.number->setPalette(numberPalette);
 
     b.frequencyUpDown = new LUpDown(this);
@@ -149,6 +141,12 @@ double TMyPEQ::GetQValue(int index) const
 {
     const Band* b = band(index);
     return b ? PeqText::qOfPosition(b->qUpDown->position()) : 0.0;
+}
+
+int TMyPEQ::qPosition(int index) const
+{
+    const Band* b = band(index);
+    return b ? b->qUpDown->position() : PeqText::kQStart;
 }
 
 double TMyPEQ::GetGainValue(int index) const
@@ -361,7 +359,7 @@ void TMyPEQ::placeBand(int index, const PeqLayout::Grid& grid)
     if (!m_bands[index].frequency)
         createBand(index);
     const Band& b = m_bands[index];
-    const auto row = PeqLayout::bandRow(grid, m_count, index);
+    const auto row = PeqLayout::bandRow(grid, m_count, index, WidthForItems(b.type));
     b.number->setGeometry(row.number);
     b.frequency->setGeometry(row.frequency);
     b.q->setGeometry(row.q);

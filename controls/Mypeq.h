@@ -26,6 +26,9 @@ public:
 
     double GetFreqValue(int index) const; //!< Hz of the band's frequency position
     double GetQValue(int index) const;    //!< Q step table entry of the band
+    /// The band's Q position, which is the unit's Q code. Two table entries (1.26 and 1.3)
+    /// convert back to the same code, so whatever stores or sends a band takes this.
+    int qPosition(int index) const;
     double GetGainValue(int index) const; //!< dB of the band
     int GetTypeValue(int index) const;    //!< 0 Peak, 1 Low Shelf, 2 High Shelf
     bool GetBypassValue(int index) const; //!< ByPass box ticked

@@ -1,5 +1,7 @@
 #include "controls/PeqLayout.h"
 
+#include <algorithm>
+
 namespace PeqLayout {
 
 Grid gridOf(int width, int height, int bands)
@@ -9,6 +11,7 @@ Grid gridOf(int width, int height, int bands)
     Grid grid;
     grid.column = (width - 84) / 5;
     grid.row = (height - 30 - bands) / (bands + 1);
+    grid.width = width;
     return grid;
 }
 
@@ -32,7 +35,7 @@ QRect upDownOf(const QRect& box, const Grid& grid, int bands)
     return QRect(box.left() + box.width() - 22, box.top() + 2, 20, height);
 }
 
-BandRow bandRow(const Grid& grid, int bands, int i)
+BandRow bandRow(const Grid& grid, int bands, int i, int typeWidth)
 {
     const int q = grid.column;
     const int r = grid.row;
@@ -42,8 +45,17 @@ BandRow bandRow(const Grid& grid, int bands, int i)
     row.frequency = QRect(40, top, q, r);
     row.q = QRect(q + 52, top - 1, q, r);
     row.gain = QRect(2 * q + 64, top - 1, q, r);
-    row.type = QRect(3 * q + 76, top - 1, q, r);
-    row.bypass = QPoint(4 * q + 88, top - 1);
+    // A wider type list keeps a small gap before the ByPass box, and the box stays clear of
+    // the control's frame.
+    constexpr int kTypeGap = 4;
+    constexpr int kFrameRoom = 4;
+    const int typeLeft = 3 * q + 76;
+    const int bypassLeft = 4 * q + 88;
+    const int margin = grid.width - kFrameRoom - (bypassLeft + bypassWidth(grid));
+    const int widest = bypassLeft + std::max(0, margin) - kTypeGap - typeLeft;
+    const int type = std::max(q, std::min(typeWidth, widest));
+    row.type = QRect(typeLeft, top - 1, type, r);
+    row.bypass = QPoint(std::max(bypassLeft, typeLeft + type + kTypeGap), top - 1);
     row.frequencyUpDown = upDownOf(row.frequency, grid, bands);
     row.qUpDown = upDownOf(row.q, grid, bands);
     row.gainUpDown = upDownOf(row.gain, grid, bands);

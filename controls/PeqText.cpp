@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -157,9 +158,9 @@ std::optional<int> parseGainEntry(const QString& entry)
         if (text.contains(QLatin1String(unit)))
             text.chop(2);
     }
-    // A minus only in front and digits on both sides of a point: entries such as "3-",
-    // ".5" or "3." are not numbers and are refused.
-    static const QRegularExpression shape(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    // A minus only in front and at least one digit after a point: entries such as "3-" or
+    // "3." are not numbers and are refused; ".5" and "-.5" are half a dB.
+    static const QRegularExpression shape(QStringLiteral("^-?([0-9]+(\\.[0-9]+)?|\\.[0-9]+)$"));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
     QString kept = text;
@@ -171,6 +172,9 @@ std::optional<int> parseGainEntry(const QString& entry)
         else if (first > QLatin1Char('5'))
             kept = text.left(dot + 2);
     }
+    // ".3" keeps no digit at all: no number to take, so it is refused like "-".
+    if (std::none_of(kept.begin(), kept.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
     const double db = qBound(-12.0, parseChecked(kept), 12.0);
     return clampTruncate(2.0 * db, kGainMin, kGainMax);
 }

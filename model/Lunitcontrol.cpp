@@ -36,7 +36,7 @@ void LUnitControl::ResetToDefault()
 
 void LUnitControl::dispatch(const LCmd& cmd, Via via)
 {
-    if (via == Via::Apply)
+    if (via != Via::Setter)
         m_owner.SendCommand(cmd, true);
     else if (!m_owner.IsUpdating())
         m_owner.SendCommand(cmd, false);
@@ -67,7 +67,7 @@ void LUnitControl::sendPeq(int ch, int band, Via via)
     const auto f = FieldsOf(std::as_const(m_record), ch);
     const PeqBand& b = f.peq[band];
     const bool bypass = (*f.bypassMask >> band) & 1;
-    if (via == Via::Setter) {
+    if (via != Via::Apply) {
         dispatch(CM_MCS_PEQ(address(), groupOf(ch), numberOf(ch), band, b.gain, b.freq, b.q, b.type,
                             bypass),
                  via);
@@ -145,6 +145,14 @@ void LUnitControl::SetPeqBand(int group, int number, int band, const PeqBand& va
     const auto bit = static_cast<uint8_t>(1u << band);
     *f.bypassMask = bypass ? (*f.bypassMask | bit) : (*f.bypassMask & ~bit);
     sendPeq(ch, band, Via::Setter);
+}
+
+void LUnitControl::SendPeqBand(int group, int number, int band)
+{
+    const int ch = ChannelIndex(group, number);
+    if (band < 0 || band >= FieldsOf(std::as_const(m_record), ch).peqCount)
+        return;
+    sendPeq(ch, band, Via::Resend);
 }
 
 void LUnitControl::SetHighPass(int group, int number, int type, int freqIndex)

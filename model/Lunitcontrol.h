@@ -50,6 +50,10 @@ public:
     /// Stores a band and its bypass bit; a bypassed band is sent with 0 dB gain but keeps
     /// its own gain, which goes out again once the bypass is cleared.
     void SetPeqBand(int group, int number, int band, const PeqBand& value, bool bypass);
+    /// Sends the stored band as SetPeqBand does, but appended and whatever the updating
+    /// flag: a band corrected after a load must reach the unit even when the correction of
+    /// the next band follows before the line is free.
+    void SendPeqBand(int group, int number, int band);
     /// Stores the high-pass of InA, InB or Out3 and sends CM_MCS_HIGH_PASS.
     void SetHighPass(int group, int number, int type, int freqIndex);
     /// Stores the low-pass of Out3 or Out4 (the reverb high cut) and sends CM_MCS_LOW_PASS.
@@ -153,8 +157,9 @@ public:
 private:
     enum class Via
     {
-        Setter,
-        Apply
+        Setter, //!< one value, replaceable, not while updating
+        Apply,  //!< part of a whole preset, appended, always
+        Resend  //!< one value as a setter sends it, but appended and always
     };
     void dispatch(const LCmd& cmd, Via via);
     uint8_t address() const { return m_owner.UnitAddress(); }

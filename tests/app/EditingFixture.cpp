@@ -4,6 +4,13 @@
 
 void EditingTest::load(const PresetRecord& record)
 {
+    receive(record);
+    window->RefreshFromModel();
+    window->sent.clear();
+}
+
+void EditingTest::receive(const PresetRecord& record)
+{
     // The five PRESET DATA chunks of the record, as the unit would send them.
     const PresetImage image = PackPresetImage(record);
     for (std::size_t chunk = 0; chunk <= Preset::kLastChunk; ++chunk) {
@@ -13,6 +20,4 @@ void EditingTest::load(const PresetRecord& record)
             payload.push_back(image[i]);
         window->model().ReceivePresetChunk(payload);
     }
-    window->RefreshFromModel();
-    window->sent.clear();
 }

@@ -63,6 +63,8 @@ protected:
     /// Replaces the model's record by applying a preset file image without sending, then
     /// refreshes the window from it, and forgets what was sent.
     void load(const PresetRecord& record);
+    /// Hands the model the record's PRESET DATA chunks, as the unit sends them; no refresh.
+    void receive(const PresetRecord& record);
 
     const PresetRecord& record() const { return window->model().record(); }
 

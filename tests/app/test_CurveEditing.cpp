@@ -3,6 +3,7 @@
 #include "controls/Mypeq.h"
 #include "link/Commands.h"
 #include "model/Scales.h"
+#include "response/GraphGeometry.h"
 #include "response/Lmyfftdraw.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,8 +29,8 @@ TEST(CurveGeometryTest, LevelsReachAndDraggedValues)
         int row;
         double gain;
         double level;
-    } levels[] = {{0, 3, -18}, {60, 3, -6}, {60, -3, -5}, {64, 0, -6},
-                  {65, 0, -5}, {120, 6, 6}, {120, -6, 7}, {180, 1, 18}};
+    } levels[] = {{0, 3, -18}, {60, 3, -6},  {60, -3, -5}, {61, 0, -6},  {62, 0, -5},  {66, 0, -5},
+                  {120, 6, 6}, {120, -6, 7}, {180, 1, 18}, {-3, 0, -18}, {-10, 0, -20}};
     for (const auto& c : levels)
         EXPECT_EQ(Level(c.row, c.gain, frame), c.level) << c.row << " " << c.gain;
 
@@ -54,6 +56,26 @@ TEST(CurveGeometryTest, LevelsReachAndDraggedValues)
     for (int column : {0, 1, 123, 359})
         EXPECT_NEAR(PlotColumn(XValue(column, frame), frame), column, 1) << column;
     EXPECT_EQ(XValue(10, Frame{1100, 4096, -18, 18, 0, 0}), 1100);
+}
+
+// The row a marker is drawn on reads the marker's own gain back at every plot height where
+// a dB is taller than a row, and so do the rows next to it where a dB spans three rows: a
+// pointer resting on a marker does not change its gain.
+TEST(CurveGeometryTest, TheRowsAtAMarkersCentreReadItsOwnGain)
+{
+    for (int height = 37; height <= 600; ++height) {
+        const Frame frame{1100, 4096, -18, 18, 360, height};
+        const int spread = height > 3 * 36 ? 1 : 0;
+        for (int gain = -12; gain <= 12; ++gain) {
+            const int centre =
+                GraphGeometry::TruncatePixel(GraphGeometry::ScreenY(gain, -18, 18, height));
+            // A band below 0 dB takes the row one dB lower.
+            const int expected = gain < 0 ? std::max(gain - 1, -kMaxBandGain) : gain;
+            for (int row = centre - spread; row <= centre + spread; ++row)
+                ASSERT_EQ(DraggedGain(Level(row, gain, frame)), expected)
+                    << "height " << height << " gain " << gain << " row " << row;
+        }
+    }
 }
 
 TEST(CurveGeometryTest, DraggedFrequencySnapsToTheIndexStepsAndStaysInRange)
@@ -203,6 +225,53 @@ TEST_F(CurveEditingTest, DraggingABandSendsItsSnappedFrequencyAndWholeDbGain)
     window->sent.clear();
     move(mic, target);
     EXPECT_TRUE(window->sent.empty());
+}
+
+// A band grabbed on the row of its drawn centre, or a row above or below it, and dragged
+// straight sideways keeps its gain, on every graph.
+TEST_F(CurveEditingTest, ASidewaysDragKeepsTheGainOnEveryGraph)
+{
+    const char* const graphs[] = {"fftInADraw",  "fftInBDraw",  "fftOut1Draw",
+                                  "fftOut2Draw", "fftOut3Draw", "fftOut4Draw"};
+    for (const int db : {0, 5, 12}) {
+        const auto code = static_cast<uint8_t>(24 + 2 * db);
+        PresetRecord r = NormalRecord();
+        for (PeqBand* band : {&r.inAPeq[0], &r.inBPeq[0], &r.out1Peq[0], &r.out2Peq[0],
+                              &r.out3Peq[0], &r.out4Peq[0]})
+            band->gain = code;
+        load(r);
+        for (const char* name : graphs) {
+            LMyFFTDraw* g = graph(name);
+            for (const int offset : {0, -1, 1}) {
+                const QPoint at = markerAt(g, 0) + QPoint(0, offset);
+                ASSERT_TRUE(g->plotRect().contains(at)) << name;
+                window->sent.clear();
+                press(g, at);
+                ASSERT_EQ(window->selectedMarker, 0) << name;
+                move(g, at);
+                move(g, at + QPoint(4, 0));
+                release(g, at + QPoint(4, 0));
+                ASSERT_EQ(window->sent.size(), 2u) << name;
+                for (const SentCommand& cmd : window->sent)
+                    EXPECT_EQ(cmd.data[3], code)
+                        << name << " at " << db << " dB, row offset " << offset;
+            }
+        }
+    }
+}
+
+TEST_F(CurveEditingTest, ADraggedBandKeepsItsQStep)
+{
+    PresetRecord r = NormalRecord();
+    r.inAPeq[3].q = 21; // 1.3, whose Q reads back as the code of 1.26
+    load(r);
+    LMyFFTDraw* mic = graph("fftInADraw");
+    press(mic, markerAt(mic, 3));
+    ASSERT_EQ(window->selectedMarker, 3);
+    move(mic, markerAt(mic, 3) + QPoint(10, 0));
+    ASSERT_EQ(window->sent.size(), 1u);
+    EXPECT_EQ(window->sent[0].data[6], 21);
+    EXPECT_EQ(window->model().peqBand(0, 0, 3).q, 21);
 }
 
 TEST_F(CurveEditingTest, NegativeBandsUseTheRowOneDbLower)

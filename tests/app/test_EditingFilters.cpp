@@ -158,6 +158,30 @@ TEST_F(EditingTest, PeqBandChangeUpdatesCurveModelAndUnit)
     EXPECT_EQ(find<LMyFFTDraw>("fftInADraw")->block(2).y, 0.5);
 }
 
+// Q 1.26 and 1.3 are two steps that read back as one code: what is stored and sent is the
+// editor's own step, whichever part of the band was edited.
+TEST_F(EditingTest, PeqBandsKeepTheirQStep)
+{
+    PresetRecord r = NormalRecord();
+    r.inBPeq[1].q = 20; // 1.26
+    r.inBPeq[3].q = 21; // 1.3
+    load(r);
+    auto* peq = find<TMyPEQ>("peqInBPeq");
+    LUpDown* q = peq->qUpDown(1);
+    QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, QPoint(q->width() / 2, 2));
+    EXPECT_EQ(peq->qEdit(1)->text(), QStringLiteral("1.3"));
+    ASSERT_EQ(window->sent.size(), 1u);
+    EXPECT_EQ(window->sent[0].data, Bytes({0, 1, 1, 24, 122, 0, 21, 0, 0}));
+    EXPECT_EQ(record().inBPeq[1].q, 21);
+
+    // A band loaded at 1.3 keeps it through an edit of another of its values.
+    window->sent.clear();
+    enter(peq->gainEdit(3), QStringLiteral("2"));
+    ASSERT_EQ(window->sent.size(), 1u);
+    EXPECT_EQ(window->sent[0].data, Bytes({0, 1, 3, 28, 213, 0, 21, 0, 0}));
+    EXPECT_EQ(record().inBPeq[3].q, 21);
+}
+
 TEST_F(EditingTest, SubwooferBandAbove300HzIsHeldAt300_8Hz)
 {
     auto* peq = find<TMyPEQ>("peqOut3Peq");

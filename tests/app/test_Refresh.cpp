@@ -3,6 +3,7 @@
 #include "controls/ClickPanel.h"
 #include "controls/Lupdown.h"
 #include "controls/Mypeq.h"
+#include "link/Commands.h"
 #include "model/Scales.h"
 #include "response/Lmyfftdraw.h"
 #include "widgets/PipeIndicator.h"
@@ -259,6 +260,36 @@ TEST_F(EditingTest, RefreshLowersTheUpdatingFlagEvenWithControlsMissing)
     // The controls that are still there show the record.
     EXPECT_EQ(find<QSlider>("tbOut4Delay")->value(), -4800);
     EXPECT_EQ(find<LUpDown>("udInBLimit")->position(), -10);
+}
+
+// The unit takes no subwoofer band above 300 Hz. Each loaded one, not only the editor's
+// current band, is held at 300.8 Hz in the model, the editor and the curve; the unit gets
+// every held band once the refresh is over, appended so that none replaces another.
+TEST_F(EditingTest, RefreshHoldsEverySubwooferBandAbove300Hz)
+{
+    PresetRecord r = NormalRecord();
+    r.out3Peq[1].freq = 150;
+    r.out3Peq[2].freq = 200;
+    r.peqBypass[5] = 0x04; // the subwoofer's mask: band 2 bypassed
+    receive(r);
+    window->RefreshFromModel();
+
+    auto* peq = find<TMyPEQ>("peqOut3Peq");
+    for (int band : {1, 2}) {
+        EXPECT_EQ(record().out3Peq[band].freq, 118) << band;
+        EXPECT_EQ(Scales::IndexOfFrequency(peq->GetFreqValue(band)), 118) << band;
+        EXPECT_NEAR(window->plot(4)->section(band).frequency, Scales::FrequencyOfIndex(118), 1e-3)
+            << band;
+    }
+    EXPECT_EQ(record().out3Peq[0], NormalRecord().out3Peq[0]);
+    // NORMAL subwoofer bands: 0 dB, Q code 40, Peak.
+    ASSERT_EQ(window->sent.size(), 2u);
+    EXPECT_EQ(window->sent[0].code, CM_MCS_PEQ::kCode);
+    EXPECT_EQ(window->sent[0].data, (std::vector<uint8_t>{1, 2, 1, 24, 118, 0, 40, 0, 0}));
+    EXPECT_EQ(window->sent[1].data, (std::vector<uint8_t>{1, 2, 2, 24, 118, 0, 40, 0, 1}));
+    EXPECT_TRUE(window->sent[0].append);
+    EXPECT_TRUE(window->sent[1].append);
+    EXPECT_FALSE(window->IsUpdating());
 }
 
 TEST_F(EditingTest, KeyButtonsStepFromTheLoadedKey)

@@ -6,10 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -108,6 +111,53 @@ TEST(MainLayout, EveryControlIsInsideItsPageClearOfTheOthersAndLegible)
             window.grab().save(QDir(shots).filePath(
                 QStringLiteral("%1-%2.png").arg(i + 1).arg(page->objectName())));
     }
+}
+
+// The rightmost column of the text field, from its left edge, that the shown item darkens.
+int textExtent(QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    const QImage image = list->grab().toImage();
+    int right = -1;
+    for (int x = field.left(); x <= field.right(); ++x)
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            if (QColor(image.pixel(x, y)).lightness() < 128)
+                right = x - field.left();
+    return right;
+}
+
+// On every page each band's type list keeps its editor's font and shows "High Shelf" as far
+// to the right as the same list does with all the room it could want.
+TEST(MainLayout, EveryPeqTypeListShowsHighShelfWholeInTheEditorsFont)
+{
+    FakePrompts prompts;
+    TfmMain window(prompts);
+    window.show();
+    int checked = 0;
+    for (int i = 0; i < window.pcMenuTab->count(); ++i) {
+        window.pcMenuTab->setCurrentIndex(i);
+        QApplication::processEvents();
+        for (const TMyPEQ* peq : window.pcMenuTab->widget(i)->findChildren<TMyPEQ*>()) {
+            const std::string name = peq->objectName().toStdString();
+            for (int band = 0; band < peq->GetChannelNumber(); ++band) {
+                QComboBox* list = peq->typeList(band);
+                EXPECT_EQ(list->font(), peq->font()) << name << " band " << band;
+                const int shown = list->currentIndex();
+                list->setCurrentIndex(2);
+                QComboBox roomy;
+                roomy.setFont(list->font());
+                roomy.addItem(list->itemText(2));
+                roomy.resize(300, list->height());
+                EXPECT_EQ(textExtent(list), textExtent(&roomy)) << name << " band " << band;
+                list->setCurrentIndex(shown);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 7 + 5 + 3 * 4);
 }
 
 } // namespace

@@ -193,8 +193,12 @@ TEST_F(PeqEditor, GainEntries)
         {"-", std::nullopt, "3dB"},
         {".", std::nullopt, "3dB"},
         {"3-", std::nullopt, "3dB"},
-        {".5", std::nullopt, "3dB"},
-        {"-.7", std::nullopt, "3dB"},
+        // Without a digit before the point: half a dB, or nothing to take below .5.
+        {".5", 1, "0.5dB"},
+        {"-.5", -1, "-0.5dB"},
+        {"-.7dB", -1, "-0.5dB"},
+        {".3", std::nullopt, "3dB"},
+        {"-.3", std::nullopt, "3dB"},
         {"--3", std::nullopt, "3dB"},
         {"1.2.3", std::nullopt, "3dB"},
         {"12a", std::nullopt, "3dB"},
@@ -369,6 +373,9 @@ TEST(PeqEditorLayout, ConstructedWithFifteenLowShelfBandsAt1kHz)
     EXPECT_EQ(peq.numberLabel(0)->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(peq.numberLabel(6)->palette().color(QPalette::Window), QColor(166, 202, 240));
     EXPECT_EQ(peq.numberLabel(9)->palette().color(QPalette::Window), QColor(128, 0, 0));
+    // The numbers stay readable: black on yellow, white on blue.
+    EXPECT_EQ(peq.numberLabel(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(peq.numberLabel(5)->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST(PeqEditorLayout, BandCountAndSizeLayTheControlOut)

@@ -34,6 +34,32 @@ TEST(PeqLayout, ThreeBandsOfHeight114)
     EXPECT_EQ(bandRow(grid, 3, 2).number.top(), 17 + 3 * 20 + 4);
 }
 
+// A type list that needs more than its column takes the gap before the ByPass box and
+// pushes the box right, never past the control's frame; one that fits keeps the column.
+TEST(PeqLayout, AWideTypeListTakesTheRoomBeforeAndBehindTheByPassBox)
+{
+    struct
+    {
+        int width;
+        int wanted;
+        QRect type;
+        QPoint bypass;
+    } cases[] = {
+        {490, 60, {319, 36, 81, 20}, {412, 36}},  // fits its column
+        {490, 87, {319, 36, 87, 20}, {412, 36}},  // the gap is enough
+        {440, 87, {289, 36, 87, 20}, {380, 36}},  // the box moves on by 8
+        {440, 200, {289, 36, 92, 20}, {385, 36}}, // up to 4 pixels before the frame
+        {464, 87, {304, 36, 87, 20}, {395, 36}},
+    };
+    for (const auto& c : cases) {
+        const Grid grid = gridOf(c.width, 114, 3);
+        const BandRow row = bandRow(grid, 3, 0, c.wanted);
+        EXPECT_EQ(row.type, c.type) << c.width << " " << c.wanted;
+        EXPECT_EQ(row.bypass, c.bypass) << c.width << " " << c.wanted;
+        EXPECT_LE(row.bypass.x() + bypassWidth(grid), c.width - 4);
+    }
+}
+
 TEST(PeqLayout, HeadersFollowTheColumns)
 {
     const auto rects = headers(gridOf(641, 260, 7));

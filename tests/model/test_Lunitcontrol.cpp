@@ -224,6 +224,23 @@ TEST(LUnitControlTest, ClearingBypassSendsTheKeptGain)
     EXPECT_FALSE(model.peqBypass(0, 0, 2));
 }
 
+// A corrected band goes out appended, so that the next one cannot replace it in the queue,
+// also while the window is still being set from the model.
+TEST(LUnitControlTest, SendPeqBandResendsTheStoredBandAppended)
+{
+    RecordingOwner owner;
+    LUnitControl model(owner);
+    owner.updating = true;
+    model.SetPeqBand(1, 2, 1, {30, 118, 50, 2}, true);
+    model.SendPeqBand(1, 2, 1);
+    model.SendPeqBand(1, 2, 3); // the subwoofer has three bands
+    model.SendPeqBand(2, 0, 0); // no such channel
+    ASSERT_EQ(owner.sent.size(), 1u);
+    EXPECT_TRUE(owner.sent[0].append);
+    EXPECT_EQ(owner.sent[0].cmd.address, 7);
+    EXPECT_EQ(owner.sent[0].cmd.data, (Bytes{1, 2, 1, 24, 118, 0, 50, 2, 1}));
+}
+
 TEST(LUnitControlTest, BypassBitNOfEachChannelsOwnMask)
 {
     // {group, number, band, mask}: the effect output's mask comes before the subwoofer's.
