@@ -12,18 +12,20 @@ namespace {
 
 const QString kPresetFilter = QStringLiteral("*.prs");
 const QString kUnitFilter = QStringLiteral("*.unt");
+const QString kSaveCaption = QStringLiteral("Save As");
 
 std::string localPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
 
-// Shows the message of a failed file operation; returns whether it succeeded.
-bool report(PresetHost& host, PresetFiles::Result result)
+// Shows the message of a failed file operation, with its reason on a second line; returns
+// whether it succeeded.
+bool report(PresetHost& host, PresetFiles::Result result, const std::string& reason = {})
 {
-    const char* text = PresetFiles::MessageText(result);
-    if (*text)
-        host.prompts().information(host.mainWindow(), QString(), QString::fromLatin1(text));
+    const std::string text = PresetFiles::MessageText(result, reason);
+    if (!text.empty())
+        host.prompts().information(host.mainWindow(), QString(), QString::fromLocal8Bit(text));
     return result == PresetFiles::Result::Ok;
 }
 
@@ -36,7 +38,8 @@ void OpenPresetFile(PresetHost& host)
     if (path.isEmpty())
         return;
     PresetFileImage image{};
-    if (!report(host, PresetFiles::ReadPresetFile(localPath(path), image)))
+    std::string reason;
+    if (!report(host, PresetFiles::ReadPresetFile(localPath(path), image, &reason), reason))
         return;
     host.model().ApplyPresetFileImage(image);
     host.refreshFromModel();
@@ -45,8 +48,8 @@ void OpenPresetFile(PresetHost& host)
 void SavePresetFile(PresetHost& host)
 {
     const PresetFileImage image = host.model().PackPresetFileImage();
-    const QString path = host.prompts().saveFileName(host.mainWindow(), QStringLiteral("Save As"),
-                                                     kPresetFilter, QStringLiteral("prs"));
+    const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kPresetFilter,
+                                                     QStringLiteral("prs"));
     if (!path.isEmpty())
         report(host, PresetFiles::WritePresetFile(localPath(path), image));
     MakeProgramFolderCurrent();
@@ -54,8 +57,8 @@ void SavePresetFile(PresetHost& host)
 
 bool WriteUnitFile(PresetHost& host)
 {
-    const QString path = host.prompts().saveFileName(host.mainWindow(), QStringLiteral("Save As"),
-                                                     kUnitFilter, QStringLiteral("unt"));
+    const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kUnitFilter,
+                                                     QStringLiteral("unt"));
     if (path.isEmpty())
         return false;
     return report(host, host.model().WriteUnitFile(localPath(path)));
@@ -69,5 +72,6 @@ bool ReadUnitFile(PresetHost& host, PresetBank& bank)
         host.prompts().openFileName(host.mainWindow(), QStringLiteral("Open"), kUnitFilter);
     if (path.isEmpty())
         return false;
-    return report(host, PresetFiles::ReadUnitFile(localPath(path), bank));
+    std::string reason;
+    return report(host, PresetFiles::ReadUnitFile(localPath(path), bank, &reason), reason);
 }

@@ -8,7 +8,8 @@ class PresetHost;
 /// main window does with a file once it is read.
 
 /// File > Open: asks for a preset file, applies it to the model (which sends every
-/// parameter to the unit) and refreshes the window.
+/// parameter to the unit) and refreshes the window. A file of the wrong size or with a
+/// value out of range is refused with a message that says why; nothing is sent or stored.
 void OpenPresetFile(PresetHost& host);
 /// File > Save: asks for a name and writes the shown preset as a preset file.
 void SavePresetFile(PresetHost& host);
