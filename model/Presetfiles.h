@@ -89,7 +89,10 @@ Result WriteUnitFile(const std::string& chosenPath, const PresetBank& bank, cons
 
 /// Replaces path with bytes only once they are completely written and flushed to disk:
 /// the bytes go to a new file beside it, which is then renamed over it. On failure the
-/// earlier file, if any, is left as it was and WriteFailed is returned.
+/// earlier file, if any, is left as it was and WriteFailed is returned. Temporary files
+/// that earlier saves into the same folder left behind when they were killed are removed
+/// first: only files named as this function names them, and only when their writer is
+/// gone or they are over a minute old, so a save still running elsewhere is left alone.
 Result ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace PresetFiles

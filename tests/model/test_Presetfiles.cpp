@@ -518,4 +518,39 @@ TEST_F(PresetFilesTest, UnitFileWithASavedRecordOutOfRangeIsRefusedWhole)
     }
 }
 
+TEST_F(PresetFilesTest, SavingRemovesOnlyTheTemporaryFilesOfSavesThatStopped)
+{
+    // A process id above any the system hands out (at most 2^22): that writer is gone.
+    const std::string gone = "999999999";
+    const std::string alive = std::to_string(::getpid());
+    const auto make = [&](const std::string& name, bool old) {
+        write(path(name), Bytes(10, 1));
+        if (old) {
+            const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+            fs::last_write_time(path(name), twoMinutesAgo);
+        }
+    };
+    make(".kde-" + gone + "-0.tmp", false);   // its writer was killed
+    make(".kde-" + alive + "-77.tmp", true);  // a stuck save, however alive its writer
+    make(".kde-" + alive + "-78.tmp", false); // a save running right now
+    make(".kde-" + gone + ".tmp", true);      // not a name a save makes
+    make(".kde-" + gone + "-x.tmp", true);
+    make("kde-" + gone + "-1.tmp", true);
+    make(".kde-" + gone + "-1.tmp.prs", true);
+    make("notes.tmp", true);
+    fs::create_directory(path(".kde-" + gone + "-2.tmp")); // only files are removed
+
+    ASSERT_EQ(WritePresetFile(path("live"), imageWithLineBytes()), Result::Ok);
+    std::vector<std::string> kept = {".kde-" + gone + "-1.tmp.prs",
+                                     ".kde-" + gone + "-2.tmp",
+                                     ".kde-" + gone + "-x.tmp",
+                                     ".kde-" + gone + ".tmp",
+                                     ".kde-" + alive + "-78.tmp",
+                                     "kde-" + gone + "-1.tmp",
+                                     "live.prs",
+                                     "notes.tmp"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
+}
+
 } // namespace
