@@ -7,6 +7,7 @@
 #include "model/Presetfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -27,6 +28,21 @@ bool report(PresetHost& host, PresetFiles::Result result, const std::string& rea
     if (!text.empty())
         host.prompts().information(host.mainWindow(), QString(), QString::fromLocal8Bit(text));
     return result == PresetFiles::Result::Ok;
+}
+
+// The dialog asked before overwriting the name that was typed, but the file written has
+// the extension made ext: when that is another file and it exists, ask about it too.
+bool mayReplace(PresetHost& host, const QString& typed, const char* ext)
+{
+    const std::string written = PresetFiles::WithExtension(localPath(typed), ext);
+    if (written.empty() || written == localPath(typed))
+        return true;
+    const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(written)));
+    if (!target.exists() && !target.isSymLink())
+        return true;
+    return host.prompts().confirm(
+        host.mainWindow(), kSaveCaption,
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()));
 }
 
 } // namespace
@@ -50,7 +66,7 @@ void SavePresetFile(PresetHost& host)
     const PresetFileImage image = host.model().PackPresetFileImage();
     const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kPresetFilter,
                                                      QStringLiteral("prs"));
-    if (!path.isEmpty())
+    if (!path.isEmpty() && mayReplace(host, path, ".prs"))
         report(host, PresetFiles::WritePresetFile(localPath(path), image));
     MakeProgramFolderCurrent();
 }
@@ -59,7 +75,7 @@ bool WriteUnitFile(PresetHost& host)
 {
     const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kUnitFilter,
                                                      QStringLiteral("unt"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayReplace(host, path, ".unt"))
         return false;
     return report(host, host.model().WriteUnitFile(localPath(path)));
 }

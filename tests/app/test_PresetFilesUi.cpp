@@ -230,6 +230,64 @@ TEST_F(PresetFilesUi, UnitFileIsCheckedForLinkLengthAndMagic)
     }
 }
 
+TEST_F(PresetFilesUi, SavingUnderAnotherExtensionAsksAboutTheFileWritten)
+{
+    const QByteArray old("an older preset");
+    struct Case
+    {
+        QString typed;
+        bool exists; // whether the file written is there before
+        bool answer; // what the user answers, when asked
+        bool asked;  // whether the question is about the file actually written
+    };
+    const Case cases[] = {
+        {QStringLiteral("bar.txt"), true, false, true},
+        {QStringLiteral("bar.txt"), true, true, true},
+        {QStringLiteral("bar"), true, true, true},
+        {QStringLiteral("bar.prs"), true, true, false}, // the dialog itself asked
+        {QStringLiteral("bar.txt"), false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QFile::remove(path(QStringLiteral("bar.prs")));
+        if (c.exists)
+            write(QStringLiteral("bar.prs"), old);
+        host.fakePrompts.boxes.clear();
+        host.fakePrompts.confirmAnswer = c.answer;
+        host.fakePrompts.files = {path(c.typed)};
+        QDir::setCurrent(dir.path());
+        SavePresetFile(host);
+
+        if (c.asked) {
+            ASSERT_EQ(host.fakePrompts.boxes.size(), 1u);
+            EXPECT_EQ(host.fakePrompts.boxes[0].kind, QStringLiteral("confirm"));
+            EXPECT_EQ(host.fakePrompts.boxes[0].text,
+                      QStringLiteral("bar.prs already exists.\nDo you want to replace it?"));
+        } else {
+            EXPECT_TRUE(host.fakePrompts.boxes.empty());
+        }
+        const bool written = !c.asked || c.answer;
+        EXPECT_EQ(read(QStringLiteral("bar.prs")).size(), written ? 193 : old.size());
+        EXPECT_FALSE(QFile::exists(path(c.typed)) && c.typed != QStringLiteral("bar.prs"));
+        EXPECT_EQ(QDir::currentPath(), QDir(QCoreApplication::applicationDirPath()).path());
+    }
+
+    // The unit file at the end of an upload: declining keeps the older file.
+    write(QStringLiteral("all.unt"), old);
+    host.fakePrompts.boxes.clear();
+    host.fakePrompts.confirmAnswer = false;
+    host.fakePrompts.files = {path(QStringLiteral("all.dat"))};
+    EXPECT_FALSE(WriteUnitFile(host));
+    ASSERT_EQ(host.fakePrompts.boxes.size(), 1u);
+    EXPECT_EQ(host.fakePrompts.boxes[0].text,
+              QStringLiteral("all.unt already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(read(QStringLiteral("all.unt")), old);
+    host.fakePrompts.confirmAnswer = true;
+    host.fakePrompts.files = {path(QStringLiteral("all.dat"))};
+    EXPECT_TRUE(WriteUnitFile(host));
+    EXPECT_EQ(read(QStringLiteral("all.unt")).size(), int(PresetFiles::kUnitFileSize));
+}
+
 // Whatever a user picks in either open dialog, the editor answers with a message or takes
 // the file; it never stops, waits, or sends anything for a file it refuses.
 TEST_F(PresetFilesUi, AnyFileAUserMightPickIsTakenOrRefusedWithAReason)
