@@ -7,24 +7,42 @@
 #include "model/Presetfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
 const QString kPresetFilter = QStringLiteral("*.prs");
 const QString kUnitFilter = QStringLiteral("*.unt");
+const QString kSaveCaption = QStringLiteral("Save As");
 
 std::string localPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
 
-// Shows the message of a failed file operation; returns whether it succeeded.
-bool report(PresetHost& host, PresetFiles::Result result)
+// Shows the message of a failed file operation, with its reason on a second line; returns
+// whether it succeeded.
+bool report(PresetHost& host, PresetFiles::Result result, const std::string& reason = {})
 {
-    const char* text = PresetFiles::MessageText(result);
-    if (*text)
-        host.prompts().information(host.mainWindow(), QString(), QString::fromLatin1(text));
+    const std::string text = PresetFiles::MessageText(result, reason);
+    if (!text.empty())
+        host.prompts().information(host.mainWindow(), QString(), QString::fromLocal8Bit(text));
     return result == PresetFiles::Result::Ok;
+}
+
+// The dialog asked before overwriting the name that was typed, but the file written has
+// the extension made ext: when that is another file and it exists, ask about it too.
+bool mayReplace(PresetHost& host, const QString& typed, const char* ext)
+{
+    const std::string written = PresetFiles::WithExtension(localPath(typed), ext);
+    if (written.empty() || written == localPath(typed))
+        return true;
+    const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(written)));
+    if (!target.exists() && !target.isSymLink())
+        return true;
+    return host.prompts().confirm(
+        host.mainWindow(), kSaveCaption,
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()));
 }
 
 } // namespace
@@ -36,7 +54,8 @@ void OpenPresetFile(PresetHost& host)
     if (path.isEmpty())
         return;
     PresetFileImage image{};
-    if (!report(host, PresetFiles::ReadPresetFile(localPath(path), image)))
+    std::string reason;
+    if (!report(host, PresetFiles::ReadPresetFile(localPath(path), image, &reason), reason))
         return;
     host.model().ApplyPresetFileImage(image);
     host.refreshFromModel();
@@ -45,18 +64,18 @@ void OpenPresetFile(PresetHost& host)
 void SavePresetFile(PresetHost& host)
 {
     const PresetFileImage image = host.model().PackPresetFileImage();
-    const QString path = host.prompts().saveFileName(host.mainWindow(), QStringLiteral("Save As"),
-                                                     kPresetFilter, QStringLiteral("prs"));
-    if (!path.isEmpty())
+    const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kPresetFilter,
+                                                     QStringLiteral("prs"));
+    if (!path.isEmpty() && mayReplace(host, path, ".prs"))
         report(host, PresetFiles::WritePresetFile(localPath(path), image));
     MakeProgramFolderCurrent();
 }
 
 bool WriteUnitFile(PresetHost& host)
 {
-    const QString path = host.prompts().saveFileName(host.mainWindow(), QStringLiteral("Save As"),
-                                                     kUnitFilter, QStringLiteral("unt"));
-    if (path.isEmpty())
+    const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kUnitFilter,
+                                                     QStringLiteral("unt"));
+    if (path.isEmpty() || !mayReplace(host, path, ".unt"))
         return false;
     return report(host, host.model().WriteUnitFile(localPath(path)));
 }
@@ -69,5 +88,6 @@ bool ReadUnitFile(PresetHost& host, PresetBank& bank)
         host.prompts().openFileName(host.mainWindow(), QStringLiteral("Open"), kUnitFilter);
     if (path.isEmpty())
         return false;
-    return report(host, PresetFiles::ReadUnitFile(localPath(path), bank));
+    std::string reason;
+    return report(host, PresetFiles::ReadUnitFile(localPath(path), bank, &reason), reason);
 }

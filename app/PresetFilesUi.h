@@ -8,11 +8,15 @@ class PresetHost;
 /// main window does with a file once it is read.
 
 /// File > Open: asks for a preset file, applies it to the model (which sends every
-/// parameter to the unit) and refreshes the window.
+/// parameter to the unit) and refreshes the window. A file of the wrong size or with a
+/// value out of range is refused with a message that says why; nothing is sent or stored.
 void OpenPresetFile(PresetHost& host);
-/// File > Save: asks for a name and writes the shown preset as a preset file.
+/// File > Save: asks for a name and writes the shown preset as a preset file, under the
+/// name with its extension made ".prs". When that is not the name typed and the file
+/// exists, asks before replacing it.
 void SavePresetFile(PresetHost& host);
-/// Asks for a name and writes the model's bank as a unit file. Returns true when written.
+/// Asks for a name and writes the model's bank as a unit file (extension ".unt", asking
+/// before replacing another existing file as SavePresetFile does). Returns true when written.
 bool WriteUnitFile(PresetHost& host);
 /// Checks the link, asks for a unit file and reads its sixteen records into bank. Returns
 /// false, with bank unchanged, when the link is closed, the dialog is cancelled or the file

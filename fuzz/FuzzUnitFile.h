@@ -3,33 +3,57 @@
 #include "fuzz/FuzzFile.h"
 #include "fuzz/FuzzInput.h"
 #include "link/Commands.h"
+#include "model/PresetChecks.h"
 #include "model/Presetfiles.h"
 #include "sim/UnitSimulator.h"
 
 #include <algorithm>
 #include <cstring>
 
+/// Whether a download may send every record of the unit file: each record the file holds
+/// whole and marks saved must have every field in range.
+inline bool FuzzUnitFileRecordsInRange(const uint8_t* data, std::size_t size)
+{
+    using namespace PresetFiles;
+    for (std::size_t k = 0; k < Preset::kUserPresets; ++k) {
+        const std::size_t start = kMagicSize + k * kRecordStride;
+        if (start + Preset::kSlotSize > size)
+            continue;
+        BankSlot slot;
+        std::copy_n(data + start, slot.size(), slot.begin());
+        if (PresetChecks::FirstBadField(slot))
+            return false;
+    }
+    return true;
+}
+
 /// A unit file of any content, read the way Download All reads it, from bytes and from a
 /// file; on success every saved record is downloaded chunk by chunk, as the editor sends
-/// it, into a simulated unit. Checks that the readers agree, that every record is either
-/// the file's bytes or an unsaved preset, and that the unit takes every chunk and
-/// stores the record as the file holds it.
+/// it, into a simulated unit. Checks that only a file with the magic, all sixteen records
+/// and every saved record in range is taken, that every refusal says why, that the readers
+/// agree, that every record is either the file's bytes or an unsaved preset, and that the
+/// unit takes every chunk and stores the record as the file holds it.
 inline FuzzProblem FuzzUnitFile(const uint8_t* data, std::size_t size)
 {
     using namespace PresetFiles;
     FuzzChecks check;
     const std::vector<uint8_t> bytes(data, data + size);
     PresetBank parsed{};
-    const Result parseResult = ParseUnitFile(bytes, parsed);
-    const bool acceptable =
-        size >= kUnitFileMinSize && std::memcmp(data, kUnitMagic, kMagicSize) == 0;
+    std::string reason;
+    const Result parseResult = ParseUnitFile(bytes, parsed, &reason);
+    const bool acceptable = size >= kUnitFileMinSize &&
+                            std::memcmp(data, kUnitMagic, kMagicSize) == 0 &&
+                            FuzzUnitFileRecordsInRange(data, size);
     check.expect((parseResult == Result::Ok) == acceptable, "unit file accepted wrongly");
+    check.expect(parseResult == Result::Ok || !reason.empty(), "a refusal without a reason");
 
     FuzzFile file(data, size);
     if (file.ok()) {
         PresetBank read{};
-        const Result readResult = ReadUnitFile(file.path(), read);
+        std::string readReason;
+        const Result readResult = ReadUnitFile(file.path(), read, &readReason);
         check.expect(readResult == parseResult, "file and byte readers disagree on the result");
+        check.expect(readReason == reason, "file and byte readers disagree on the reason");
         check.expect(readResult != Result::Ok || read == parsed,
                      "file and byte readers disagree on the bank");
     }

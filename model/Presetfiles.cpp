@@ -1,10 +1,12 @@
 #include "model/Presetfiles.h"
 
+#include "model/FileHead.h"
+#include "model/PresetChecks.h"
+#include "model/Scales.h"
+
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <utility>
 
 namespace PresetFiles {
 
@@ -12,32 +14,28 @@ namespace {
 
 const uint8_t kLineEnd[2] = {0x0D, 0x0A};
 
-/// The start of a file and how long the whole file is.
-struct Head
+void setReason(std::string* reason, std::string text)
 {
-    bool opened = false;        //!< false: missing, not a regular file, or not readable
-    std::uintmax_t size = 0;    //!< size of the whole file
-    std::vector<uint8_t> bytes; //!< up to the requested number of bytes from the start
-};
+    if (reason)
+        *reason = std::move(text);
+}
 
-/// Reads no more than limit bytes, so a huge file chosen by mistake costs nothing; a
-/// FIFO or device is refused rather than waited on.
-Head readHead(const std::string& path, std::size_t limit)
+/// "193 bytes expected, 192 found".
+std::string sizeReason(const std::string& expected, std::uint64_t found)
 {
-    Head head;
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec))
-        return head;
-    head.size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in)
-        return head;
-    head.opened = true;
-    const auto want = static_cast<std::size_t>(std::min<std::uintmax_t>(head.size, limit));
-    head.bytes.resize(want);
-    in.read(reinterpret_cast<char*>(head.bytes.data()), static_cast<std::streamsize>(want));
-    head.bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return head;
+    return expected + " bytes expected, " + std::to_string(found) + " found";
+}
+
+const std::string kPresetSizeText = std::to_string(kPresetFileSize);
+const std::string kUnitSizeText = "At least " + std::to_string(kUnitFileMinSize);
+
+/// Why fewer bytes than the file's size could be read: the error, or the file shrank.
+std::string shortReadReason(const FileHead& head)
+{
+    if (!head.error.empty())
+        return head.error;
+    return "Only " + std::to_string(head.bytes.size()) + " of " + std::to_string(head.size) +
+           " bytes could be read";
 }
 
 void append(std::vector<uint8_t>& out, const uint8_t* bytes, std::size_t count)
@@ -69,6 +67,14 @@ const char* MessageText(Result result)
     return "";
 }
 
+std::string MessageText(Result result, const std::string& reason)
+{
+    std::string text = MessageText(result);
+    if (!text.empty() && !reason.empty())
+        text += "\n" + reason;
+    return text;
+}
+
 std::string WithExtension(const std::string& path, const std::string& ext)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -91,22 +97,39 @@ std::vector<uint8_t> BuildPresetFile(const PresetFileImage& image)
     return out;
 }
 
-Result ParsePresetFile(const std::vector<uint8_t>& bytes, PresetFileImage& image)
+Result ParsePresetFile(const std::vector<uint8_t>& bytes, PresetFileImage& image,
+                       std::string* reason)
 {
-    if (bytes.size() != kPresetFileSize)
+    if (bytes.size() != kPresetFileSize) {
+        setReason(reason, sizeReason(kPresetSizeText, bytes.size()));
         return Result::UnitTypeUnmatched;
-    std::copy_n(bytes.begin(), image.size(), image.begin());
+    }
+    PresetFileImage read;
+    std::copy_n(bytes.begin(), read.size(), read.begin());
+    if (const auto bad = PresetChecks::FirstBadField(read)) {
+        setReason(reason, PresetChecks::Describe(*bad));
+        return Result::UnitTypeUnmatched;
+    }
+    image = read;
     return Result::Ok;
 }
 
-Result ReadPresetFile(const std::string& path, PresetFileImage& image)
+Result ReadPresetFile(const std::string& path, PresetFileImage& image, std::string* reason)
 {
-    const Head head = readHead(path, kPresetFileSize);
-    if (!head.opened || head.size != kPresetFileSize)
+    const FileHead head = ReadFileHead(path, kPresetFileSize);
+    if (!head.opened) {
+        setReason(reason, head.error);
         return Result::UnitTypeUnmatched;
-    if (head.bytes.size() != kPresetFileSize)
+    }
+    if (head.size != kPresetFileSize) {
+        setReason(reason, sizeReason(kPresetSizeText, head.size));
+        return Result::UnitTypeUnmatched;
+    }
+    if (head.bytes.size() != kPresetFileSize) {
+        setReason(reason, shortReadReason(head));
         return Result::ReadFailed;
-    return ParsePresetFile(head.bytes, image);
+    }
+    return ParsePresetFile(head.bytes, image, reason);
 }
 
 Result WritePresetFile(const std::string& chosenPath, const PresetFileImage& image,
@@ -139,30 +162,50 @@ std::vector<uint8_t> BuildUnitFile(const PresetBank& bank, const SavedFlags& sav
     return out;
 }
 
-Result ParseUnitFile(const std::vector<uint8_t>& bytes, PresetBank& bank)
+Result ParseUnitFile(const std::vector<uint8_t>& bytes, PresetBank& bank, std::string* reason)
 {
-    if (bytes.size() < kUnitFileMinSize)
+    if (bytes.size() < kUnitFileMinSize) {
+        setReason(reason, sizeReason(kUnitSizeText, bytes.size()));
         return Result::NotAllPresets;
-    if (std::memcmp(bytes.data(), kUnitMagic, kMagicSize) != 0)
+    }
+    if (std::memcmp(bytes.data(), kUnitMagic, kMagicSize) != 0) {
+        setReason(reason, std::string("The file does not begin with ") + kUnitMagic);
         return Result::NotMatchMachine;
-    for (std::size_t k = 0; k < bank.size(); ++k) {
+    }
+    PresetBank read;
+    for (std::size_t k = 0; k < read.size(); ++k) {
         const std::size_t start = kMagicSize + k * kRecordStride;
         if (start + Preset::kSlotSize <= bytes.size())
-            std::copy_n(bytes.begin() + start, Preset::kSlotSize, bank[k].begin());
+            std::copy_n(bytes.begin() + start, Preset::kSlotSize, read[k].begin());
         else
-            bank[k].fill(kEmptyRecordByte);
+            read[k].fill(kEmptyRecordByte);
+        if (const auto bad = PresetChecks::FirstBadField(read[k])) {
+            const int number = static_cast<int>(k) + Preset::kFirstUserPreset;
+            setReason(reason,
+                      Scales::PresetNumberText(number) + " " + PresetChecks::Describe(*bad));
+            return Result::NotMatchMachine;
+        }
     }
+    bank = read;
     return Result::Ok;
 }
 
-Result ReadUnitFile(const std::string& path, PresetBank& bank)
+Result ReadUnitFile(const std::string& path, PresetBank& bank, std::string* reason)
 {
-    const Head head = readHead(path, kUnitRecordsEnd);
-    if (!head.opened || head.size < kUnitFileMinSize)
+    const FileHead head = ReadFileHead(path, kUnitRecordsEnd);
+    if (!head.opened) {
+        setReason(reason, head.error);
         return Result::NotAllPresets;
-    if (head.bytes.size() != std::min<std::uintmax_t>(head.size, kUnitRecordsEnd))
+    }
+    if (head.size < kUnitFileMinSize) {
+        setReason(reason, sizeReason(kUnitSizeText, head.size));
+        return Result::NotAllPresets;
+    }
+    if (head.bytes.size() != std::min<std::uint64_t>(head.size, kUnitRecordsEnd)) {
+        setReason(reason, shortReadReason(head));
         return Result::ReadFailed;
-    return ParseUnitFile(head.bytes, bank);
+    }
+    return ParseUnitFile(head.bytes, bank, reason);
 }
 
 Result WriteUnitFile(const std::string& chosenPath, const PresetBank& bank, const SavedFlags& saved,

@@ -1,7 +1,11 @@
 #include "model/Presetfiles.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -10,6 +14,66 @@
 namespace PresetFiles {
 
 namespace {
+
+// Temporary files are named kTempPrefix + process id + "-" + count + kTempSuffix.
+constexpr char kTempPrefix[] = ".kde-";
+constexpr char kTempSuffix[] = ".tmp";
+constexpr std::size_t kPrefixLength = sizeof(kTempPrefix) - 1;
+constexpr std::size_t kSuffixLength = sizeof(kTempSuffix) - 1;
+/// A save writes 3200 bytes at most; one whose file is this old has stopped, whoever runs it.
+constexpr std::time_t kStaleSeconds = 60;
+
+bool allDigits(const std::string& text)
+{
+    if (text.empty() || text.size() > 9)
+        return false;
+    for (const char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+/// The process id in the name of a temporary file made here, or -1 for any other name.
+long writerOf(const std::string& name)
+{
+    if (name.size() <= kPrefixLength + kSuffixLength ||
+        name.compare(0, kPrefixLength, kTempPrefix) != 0 ||
+        name.compare(name.size() - kSuffixLength, kSuffixLength, kTempSuffix) != 0)
+        return -1;
+    const std::string middle =
+        name.substr(kPrefixLength, name.size() - kPrefixLength - kSuffixLength);
+    const std::size_t dash = middle.find('-');
+    if (dash == std::string::npos || !allDigits(middle.substr(0, dash)) ||
+        !allDigits(middle.substr(dash + 1)))
+        return -1;
+    return std::stol(middle.substr(0, dash));
+}
+
+bool processGone(long pid)
+{
+    return pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
+/// Removes what saves killed midway left in folder. A file whose writer still runs and
+/// that is recent may belong to a save happening right now, and is kept.
+void removeStaleTemps(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const long pid = writerOf(entry->d_name);
+        struct stat st;
+        if (pid < 0 || ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
+        if (now - st.st_mtime > kStaleSeconds || processGone(pid))
+            (void)::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
 
 std::string folderOf(const std::string& path)
 {
@@ -25,8 +89,8 @@ int createBeside(const std::string& folder, std::string& tmpPath)
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmpPath = folder + "/.kde-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
-                  ".tmp";
+        tmpPath = folder + "/" + kTempPrefix + std::to_string(::getpid()) + "-" +
+                  std::to_string(counter++) + kTempSuffix;
         const int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -73,6 +137,7 @@ Result ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
     if (path.empty())
         return Result::WriteFailed;
     const std::string folder = folderOf(path);
+    removeStaleTemps(folder);
     std::string tmpPath;
     const int fd = createBeside(folder, tmpPath);
     if (fd < 0)

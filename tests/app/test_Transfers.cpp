@@ -2,6 +2,7 @@
 #include "app/Transfers.h"
 #include "controls/Fprogress.h"
 #include "link/Commands.h"
+#include "model/PresetImage.h"
 #include "model/Presetfiles.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@ struct TransfersTest : ::testing::Test
     QTimer tmUpload;
     Transfers transfers{host, progress, tmUpload, nullptr, nullptr};
     QTemporaryDir dir;
+    QByteArray savedRecord; // the saved record of the last unit file made
 
     // A unit file whose only saved record sits in slot `slot` but names preset `number`.
     QString unitFileWithRecord(int slot, uint8_t number)
@@ -27,10 +29,16 @@ struct TransfersTest : ::testing::Test
         for (int k = 0; k < 16; ++k) {
             QByteArray record(int(Preset::kSlotSize), 'd');
             if (k == slot) {
-                for (int i = 0; i < record.size(); ++i)
-                    record[i] = char(i);
+                // A saved preset whose values differ from chunk to chunk; the download
+                // refuses a record with any value out of range.
+                PresetRecord r = NormalRecord();
+                r.inAGain = 11;
+                r.out1Delay = 1234;
+                r.out3Gain = 77;
+                const PresetImage image = PackPresetImage(r, Preset::kSavedStatus);
                 record[0] = char(number);
-                record[1] = char(Preset::kSavedStatus);
+                std::copy(image.begin(), image.end(), record.begin() + 1);
+                savedRecord = record;
             }
             bytes += record + "\r\n";
         }
@@ -75,9 +83,10 @@ TEST_F(TransfersTest, EveryChunkOfARecordGoesToThePresetOfItsPlace)
         EXPECT_EQ(cmd.data[0], n);
         EXPECT_EQ(cmd.data[1], 3) << "chunk " << n;
         ASSERT_EQ(cmd.data.size(), n < 4 ? 42u : 37u);
-        // Image byte i is slot byte i + 1, and the test record holds i in byte i.
-        EXPECT_EQ(cmd.data[2], n == 0 ? Preset::kSavedStatus : uint8_t(1 + 40 * n));
-        EXPECT_EQ(cmd.data.back(), uint8_t(n < 4 ? 40 * n + 40 : 195));
+        // Image byte i is slot byte i + 1.
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(cmd.data.data()) + 2,
+                             qsizetype(cmd.data.size() - 2)),
+                  savedRecord.mid(1 + 40 * n, n < 4 ? 40 : 35));
     }
     EXPECT_EQ(progress.progressBar()->value(), 7);
 }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace PresetFiles;
@@ -54,19 +57,27 @@ protected:
     fs::path m_dir;
 };
 
+/// A preset whose image holds the bytes 0x00, 0x0D, 0x0A and 0x1A in places where a text
+/// reader would stop or turn them into something else, every value within its range.
+PresetRecord recordWithLineBytes()
+{
+    PresetRecord r = NormalRecord();
+    r.name = {'L', 'I', 'N', 'E', 'S', ' ', ' '};
+    r.inAGain = 0x0D;
+    r.inAPeq[0].q = 0x0A;
+    r.inAPeq[1].freq = 0x0D; // 00 0D
+    r.reverbTime = 0x1A;
+    r.out1Delay = 0x0D0A; // 0D 0A inside the image
+    r.out2Delay = 0x0A0D;
+    r.out3Balance = 0;
+    r.out4Delay = 0x0D0A; // the last two bytes before the masks
+    r.peqBypass = {0x0A, 0x0D, 0, 0, 0, 0};
+    return r;
+}
+
 PresetFileImage imageWithLineBytes()
 {
-    PresetFileImage image;
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<uint8_t>(i * 53);
-    image[0] = 0x00;
-    image[1] = 0x0D;
-    image[2] = 0x0A;
-    image[100] = 0x0D;
-    image[101] = 0x0A;
-    image[102] = 0x1A;
-    image[190] = 0x0D;
-    return image;
+    return PackFileImage(recordWithLineBytes());
 }
 
 TEST(PresetFilesText, EveryResultHasItsMessage)
@@ -218,16 +229,32 @@ TEST_F(PresetFilesTest, WritingReplacesAnExistingFileOnlyWhenComplete)
     EXPECT_EQ(entries(), (std::vector<std::string>{"keep.prs", "taken.prs"}));
 }
 
-/// A bank whose slot k holds preset number k + 4 and bytes that differ from slot to slot.
+/// The stored-preset slot of user preset k as a bulk upload gathers it: preset number k + 4,
+/// the saved status and an image whose values differ from slot to slot.
+BankSlot savedSlot(std::size_t k)
+{
+    PresetRecord r = NormalRecord();
+    r.name = {'U', 'S', 'E', 'R', ' ', char('A' + k), ' '};
+    r.inAGain = static_cast<uint8_t>(k * 7);
+    r.out1Delay = static_cast<uint16_t>(k * 300);
+    r.inBPeq[2].freq = static_cast<uint16_t>(k * 18);
+    r.keyShift = static_cast<uint8_t>(k % 11);
+    r.inputSelect = static_cast<uint8_t>(k % 3);
+    r.mute = static_cast<uint8_t>(k % 2);
+    const PresetImage image = PackPresetImage(r, Preset::kSavedStatus);
+    BankSlot slot;
+    slot[0] = static_cast<uint8_t>(k + 4);
+    std::copy(image.begin(), image.end(), slot.begin() + 1);
+    slot[196] = static_cast<uint8_t>(0xC0 + k); // the byte no reader uses
+    return slot;
+}
+
+/// Sixteen saved slots, each different.
 PresetBank patternBank()
 {
     PresetBank bank;
-    for (std::size_t k = 0; k < bank.size(); ++k) {
-        bank[k][0] = static_cast<uint8_t>(k + 4);
-        bank[k][1] = 255;
-        for (std::size_t i = 2; i < bank[k].size(); ++i)
-            bank[k][i] = static_cast<uint8_t>(k * 31 + i * 7);
-    }
+    for (std::size_t k = 0; k < bank.size(); ++k)
+        bank[k] = savedSlot(k);
     return bank;
 }
 
@@ -320,11 +347,9 @@ TEST_F(PresetFilesTest, UnitFileWrittenFromTheBankReadsBackIntoTheSameSlots)
 {
     RecordingOwner owner;
     LUnitControl model(owner);
-    Bytes image(195);
     for (int number : {6, 13}) { // user presets 2 and 9, as a bulk upload gathers them
-        for (std::size_t i = 0; i < image.size(); ++i)
-            image[i] = static_cast<uint8_t>(number * 11 + i);
-        image[0] = 255;
+        const BankSlot slot = savedSlot(std::size_t(number - 4));
+        const Bytes image(slot.begin() + 1, slot.begin() + 196);
         for (uint8_t k = 0; k < 5; ++k) {
             const auto from = image.begin() + k * 40;
             Bytes payload(from, image.begin() + std::min<std::size_t>(195, k * 40 + 40));
@@ -346,6 +371,186 @@ TEST_F(PresetFilesTest, UnitFileWrittenFromTheBankReadsBackIntoTheSameSlots)
     EXPECT_EQ(bank[9][0], 13);
     EXPECT_EQ(bank[9][1], 255);
     EXPECT_EQ(model.WriteUnitFile(""), Result::Cancelled);
+}
+
+/// Bytes from a fixed seed, so a failure names the same file every run.
+Bytes randomBytes(std::mt19937& random, std::size_t count)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    Bytes out(count);
+    for (uint8_t& b : out)
+        b = static_cast<uint8_t>(byte(random));
+    return out;
+}
+
+TEST_F(PresetFilesTest, RefusedFilesSayWhyOnTheirOwnLine)
+{
+    const std::string fifo = path("fifo.prs");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    write(path("short.prs"), Bytes(192, 0x20));
+    write(path("short.unt"), Bytes(3000, 'd'));
+    Bytes noMagic = BuildUnitFile(patternBank(), {});
+    noMagic[0] = '#';
+    write(path("nomagic.unt"), noMagic);
+    struct Case
+    {
+        std::string file;
+        Result preset; // as a preset file
+        Result unit;   // as a unit file
+        std::string presetReason;
+        std::string unitReason;
+    };
+    const Case cases[] = {
+        {path("short.prs"), Result::UnitTypeUnmatched, Result::NotAllPresets,
+         "193 bytes expected, 192 found", "At least 3168 bytes expected, 192 found"},
+        {path("short.unt"), Result::UnitTypeUnmatched, Result::NotAllPresets,
+         "193 bytes expected, 3000 found", "At least 3168 bytes expected, 3000 found"},
+        {path("nomagic.unt"), Result::UnitTypeUnmatched, Result::NotMatchMachine,
+         "193 bytes expected, 3200 found", "The file does not begin with ***KaraokeFile**"},
+        {path("missing.prs"), Result::UnitTypeUnmatched, Result::NotAllPresets,
+         "No such file or directory", "No such file or directory"},
+        {m_dir.string(), Result::UnitTypeUnmatched, Result::NotAllPresets, "a folder, not a file",
+         "a folder, not a file"},
+        // Refused at once: nobody will ever write into it.
+        {fifo, Result::UnitTypeUnmatched, Result::NotAllPresets, "not a regular file",
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string reason;
+        PresetFileImage image{};
+        EXPECT_EQ(ReadPresetFile(c.file, image, &reason), c.preset);
+        EXPECT_EQ(reason, c.presetReason);
+        EXPECT_EQ(MessageText(c.preset, reason),
+                  std::string(MessageText(c.preset)) + "\n" + c.presetReason);
+        PresetBank bank{};
+        EXPECT_EQ(ReadUnitFile(c.file, bank, &reason), c.unit);
+        EXPECT_EQ(reason, c.unitReason);
+        EXPECT_EQ(image, PresetFileImage{});
+        EXPECT_EQ(bank, PresetBank{});
+    }
+    EXPECT_EQ(MessageText(Result::Ok, "anything"), "");
+    EXPECT_EQ(MessageText(Result::WriteFailed, ""), MessageText(Result::WriteFailed));
+}
+
+TEST_F(PresetFilesTest, PresetFileWithAValueOutOfRangeIsRefusedWhole)
+{
+    PresetRecord deep = NormalRecord();
+    deep.out3Delay = 21708;
+    std::mt19937 random(193);
+    std::vector<std::pair<Bytes, std::string>> cases = {
+        {BuildPresetFile(PackFileImage(deep)), "Subwoofer Delay: 21708 (allowed 0..4800)"},
+    };
+    for (int i = 0; i < 20; ++i)
+        cases.push_back({randomBytes(random, kPresetFileSize), ""});
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [bytes, expected] = cases[i];
+        write(path("wild.prs"), bytes);
+        PresetFileImage image = imageWithLineBytes();
+        std::string reason;
+        EXPECT_EQ(ReadPresetFile(path("wild.prs"), image, &reason), Result::UnitTypeUnmatched);
+        EXPECT_EQ(image, imageWithLineBytes()); // nothing taken from a refused file
+        if (expected.empty())
+            EXPECT_NE(reason.find(" (allowed "), std::string::npos) << reason;
+        else
+            EXPECT_EQ(reason, expected);
+        EXPECT_EQ(ParsePresetFile(bytes, image), Result::UnitTypeUnmatched);
+    }
+}
+
+TEST_F(PresetFilesTest, UnitFileWithASavedRecordOutOfRangeIsRefusedWhole)
+{
+    SavedFlags all;
+    all.fill(true);
+    const Bytes good = BuildUnitFile(patternBank(), all);
+    const auto recordAt = [](auto& file, std::size_t k) {
+        return file.begin() + long(kMagicSize + k * kRecordStride);
+    };
+    Bytes wildDelay = good;
+    recordAt(wildDelay, 2)[1 + 153] = 0xFF; // Center delay, high byte
+    Bytes wildNumber = good;
+    recordAt(wildNumber, 15)[0] = 0xF0;
+    Bytes wildKey = good;
+    recordAt(wildKey, 0)[1 + 193] = 12;
+    // Records that are not saved are never sent; what they hold does not matter.
+    Bytes unsavedNoise = good;
+    std::mt19937 random(3168);
+    for (std::size_t k = 0; k < 16; k += 3) {
+        const Bytes noise = randomBytes(random, Preset::kSlotSize);
+        std::copy(noise.begin(), noise.end(), recordAt(unsavedNoise, k));
+        recordAt(unsavedNoise, k)[1] = 0x64;
+    }
+    const std::pair<Bytes, std::string> cases[] = {
+        {wildDelay, "U03 Center Delay: 65280 (allowed 0..4800)"},
+        {wildNumber, "U16 preset number: 240 (allowed 4..19)"},
+        {wildKey, "U01 Music Key: 12 (allowed 0..10)"},
+        {unsavedNoise, ""},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        SCOPED_TRACE(expected);
+        write(path("u.unt"), bytes);
+        PresetBank bank{};
+        std::string reason;
+        const Result result = ReadUnitFile(path("u.unt"), bank, &reason);
+        if (!expected.empty()) {
+            EXPECT_EQ(result, Result::NotMatchMachine);
+            EXPECT_EQ(reason, expected);
+            EXPECT_EQ(bank, PresetBank{});
+        } else {
+            EXPECT_EQ(result, Result::Ok);
+            for (std::size_t k = 0; k < 16; ++k)
+                EXPECT_TRUE(std::equal(bank[k].begin(), bank[k].end(), recordAt(bytes, k)));
+        }
+    }
+
+    // Random records marked saved, as a user's stray file might hold them.
+    for (int i = 0; i < 10; ++i) {
+        Bytes bytes(good.begin(), good.begin() + long(kMagicSize));
+        const Bytes rest = randomBytes(random, kUnitFileSize - kMagicSize);
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        recordAt(bytes, std::size_t(i))[1] = Preset::kSavedStatus;
+        PresetBank bank{};
+        std::string reason;
+        EXPECT_EQ(ParseUnitFile(bytes, bank, &reason), Result::NotMatchMachine) << i;
+        EXPECT_EQ(bank, PresetBank{});
+        EXPECT_FALSE(reason.empty());
+    }
+}
+
+TEST_F(PresetFilesTest, SavingRemovesOnlyTheTemporaryFilesOfSavesThatStopped)
+{
+    // A process id above any the system hands out (at most 2^22): that writer is gone.
+    const std::string gone = "999999999";
+    const std::string alive = std::to_string(::getpid());
+    const auto make = [&](const std::string& name, bool old) {
+        write(path(name), Bytes(10, 1));
+        if (old) {
+            const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+            fs::last_write_time(path(name), twoMinutesAgo);
+        }
+    };
+    make(".kde-" + gone + "-0.tmp", false);   // its writer was killed
+    make(".kde-" + alive + "-77.tmp", true);  // a stuck save, however alive its writer
+    make(".kde-" + alive + "-78.tmp", false); // a save running right now
+    make(".kde-" + gone + ".tmp", true);      // not a name a save makes
+    make(".kde-" + gone + "-x.tmp", true);
+    make("kde-" + gone + "-1.tmp", true);
+    make(".kde-" + gone + "-1.tmp.prs", true);
+    make("notes.tmp", true);
+    fs::create_directory(path(".kde-" + gone + "-2.tmp")); // only files are removed
+
+    ASSERT_EQ(WritePresetFile(path("live"), imageWithLineBytes()), Result::Ok);
+    std::vector<std::string> kept = {".kde-" + gone + "-1.tmp.prs",
+                                     ".kde-" + gone + "-2.tmp",
+                                     ".kde-" + gone + "-x.tmp",
+                                     ".kde-" + gone + ".tmp",
+                                     ".kde-" + alive + "-78.tmp",
+                                     "kde-" + gone + "-1.tmp",
+                                     "live.prs",
+                                     "notes.tmp"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
 }
 
 } // namespace
