@@ -45,7 +45,7 @@ inline FuzzProblem FuzzSimRequests(const uint8_t* data, std::size_t size)
     UnitSimulator raw = makeUnit(locked);
     for (const SimExchange& ex : raw.Feed(data, size))
         check.expect(isSoundReply(ex.reply, raw.address()), "unsound reply to a raw frame");
-    check.expect(raw.PartialFrameBytes() < FrameAssembler::kMaxFrame, "partial frame too long");
+    check.expect(raw.PartialFrameBytes() < RequestFramer::kMaxFrame, "partial frame too long");
 
     UnitSimulator unit = makeUnit(locked);
     FuzzInput in(data, size);

@@ -143,6 +143,8 @@ public:
     /// Frames in a row with sound markers but a checksum unlike ours, with none ever
     /// matching, after which the unit is taken to sum differently.
     static constexpr int kForeignChecksumRun = 3;
+    /// Damaged answers to one request that are asked for again at once.
+    static constexpr int kAskAgainLimit = 3;
 
     /// The owner receives frames and errors; it must outlive the link.
     explicit LCommProc(LLinkOwner* owner);
@@ -211,7 +213,7 @@ private:
     ReplyRule m_rule;                              //!< Protected by m_lock; the block in flight.
     ReplyRule m_previousRule;                      //!< Protected by m_lock; the block before.
     uint8_t m_requestCode = 0;                     //!< Protected by m_lock.
-    bool m_askedAgain = false;                     //!< Protected by m_lock; once per block.
+    int m_askedAgain = 0;                          //!< Protected by m_lock; per block.
     bool m_checksumSeen = false;                   //!< Reader thread only, reset by Open.
     int m_foreignChecksums = 0;                    //!< Reader thread only, reset by Open.
     std::atomic<bool> m_ignoreChecksums{false};

@@ -65,7 +65,7 @@ void LCommProc::writeBlock(const std::vector<uint8_t>& frame)
     m_previousRule = m_rule;
     m_rule = ReplyRuleFor(frame);
     m_requestCode = frame.size() > 5 ? frame[5] : 0;
-    m_askedAgain = false;
+    m_askedAgain = 0;
     LComm::Send(frame);
 }
 
@@ -129,6 +129,8 @@ void LCommProc::OnByte(uint8_t byte)
 
 void LCommProc::DropPartialInput()
 {
+    // The line went quiet inside a frame: if an answer was awaited, it was damaged.
+    askAgain();
     std::vector<uint8_t> frame;
     if (m_receive.Expire())
         while (m_receive.Take(frame))
@@ -202,17 +204,19 @@ void LCommProc::dropFrame(const std::vector<uint8_t>& frame, FrameFault why)
     Mailbox().postDropped(frame, why);
 }
 
-// A damaged answer is asked for once more at once, even where the silence rule would not
-// rewrite (the scan), so one bad byte does not lose the unit. While the unit's checksums
-// are still being learnt, every damaged answer is asked for again.
+// A damaged answer is asked for again at once, even where the silence rule would not
+// rewrite (the scan), so one bad byte neither loses the unit nor costs a whole reply wait.
+// A few times per request: a unit that only ever answers garbage must still end in the
+// silence rule's report. While the unit's checksums are still being learnt, every damaged
+// answer is asked for again.
 void LCommProc::askAgain()
 {
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         const bool learning = !m_checksumSeen && !m_ignoreChecksums.load();
-        if (!m_busy || m_final || (m_askedAgain && !learning))
+        if (!m_busy || m_final || (m_askedAgain >= kAskAgainLimit && !learning))
             return;
-        m_askedAgain = true;
+        ++m_askedAgain;
     }
     RewriteHeld();
 }

@@ -48,10 +48,9 @@ std::vector<SimExchange> UnitSimulator::Feed(const uint8_t* bytes, std::size_t c
         if (!m_assembler.Feed(bytes[i]))
             continue;
         SimExchange ex;
-        while (m_assembler.Take(ex.request)) {
-            ex.reply = HandleFrame(ex.request);
-            exchanges.push_back(ex);
-        }
+        ex.request = m_assembler.Frame();
+        ex.reply = HandleFrame(ex.request);
+        exchanges.push_back(std::move(ex));
     }
     return exchanges;
 }

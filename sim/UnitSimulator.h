@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/RequestFramer.h"
+
 #include "link/Lcmd.h"
 #include "sim/UnitImage.h"
 
@@ -108,7 +110,7 @@ private:
     LCmd levelShow() const;
 
     Settings m_settings;
-    FrameAssembler m_assembler;
+    RequestFramer m_assembler;
     Clock m_clock;
 
     UnitImage m_active;

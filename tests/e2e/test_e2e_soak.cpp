@@ -52,8 +52,8 @@ TEST_F(SessionTest, NoisyLongSessionKeepsMemoryAndFilesFlat)
     std::mt19937 rng(13);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     int damaged = 0;
-    // A length byte damaged upwards makes the editor gather later replies into one false
-    // frame (the receive side has no time-out), which is what most often ends a session.
+    // A length byte damaged upwards once gathered later replies into one false frame and
+    // ended the session; it is counted to show the receive side now gets over it.
     int lengthsRaised = 0;
     bool noisy = false; // the first load is clean, so the test starts on-line
     unit.setAnswer([&](const LCmd&, const Bytes& reply) -> std::optional<Bytes> {
@@ -70,12 +70,9 @@ TEST_F(SessionTest, NoisyLongSessionKeepsMemoryAndFilesFlat)
         }
         return out;
     });
-    // Polls between the edits: the line is idle for a while after each acknowledged change.
-    // A damaged reply costs a reply wait; a short one keeps the line busy.
-    window->session().times = ShortTimes(20);
-    window->session().times.scanWait = 150;
-    window->session().times.replyWait = 150;
-    window->session().times.recallWait = 150;
+    // The program's own times: polls every 2 s on the idle line between edits, 2 s reply
+    // waits, so a damaged reply meets the silence rule exactly as it would in use.
+    window->session().times = SessionTimes();
     connectAndLoad(unit);
     noisy = true;
 
@@ -88,8 +85,7 @@ TEST_F(SessionTest, NoisyLongSessionKeepsMemoryAndFilesFlat)
     QTimer edits;
     QObject::connect(&edits, &QTimer::timeout, [&] {
         if (!window->isOnLine()) {
-            // Three damaged replies in a row end the session, and a damaged handshake never
-            // gets on-line; a user would connect again after a moment.
+            // Should the session be lost after all, a user would connect again after a moment.
             if (sinceConnect.elapsed() > 3000) {
                 ++reconnects;
                 connectTo(unit);
@@ -134,6 +130,7 @@ TEST_F(SessionTest, NoisyLongSessionKeepsMemoryAndFilesFlat)
     // it were under about 1 KiB per second; allocator slack stays well inside it.
     EXPECT_LE(rssEnd - rssStart, 1024 + seconds * 8) << "resident memory grew";
     EXPECT_LE(filesEnd, filesStart) << "file descriptors leaked";
+    EXPECT_EQ(reconnects, 0) << "damaged replies ended the session";
 }
 
 } // namespace
