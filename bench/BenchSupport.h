@@ -2,10 +2,13 @@
 
 // Pieces the benchmarks that drive the main window against the simulated unit share.
 
+#include "sim/SimServer.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -90,4 +93,11 @@ inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+/// What a line allows: the wire time of the bytes exchanged plus the unit's answer delay
+/// for each request, in seconds.
+inline double LineLimit(double wireSeconds, double requests)
+{
+    return wireSeconds + requests * std::chrono::duration<double>(SimServer::kAnswerDelay).count();
 }

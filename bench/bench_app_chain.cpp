@@ -3,8 +3,8 @@
 // exchanges need on the line.
 //
 // The unit is karaoke-unit-sim's serving loop (SimServer, paced, with its 5 ms answer delay)
-// on the master side of a pseudo-terminal. Only the unit's replies are paced; the editor's
-// own frames cross the pseudo-terminal at once.
+// on the master side of a pseudo-terminal. Both directions are paced: the editor's
+// own frames reach it at the pace of the line too.
 #include "BenchSupport.h"
 #include "QtBenchMain.h"
 #include "app/Fmain.h"
@@ -86,7 +86,7 @@ void BM_StartUpChain(benchmark::State& state)
     PresetsOf(*window);
     window->setSelectedComPort(QString::fromStdString(pty.slavePath()));
 
-    double bytes = 0, paced = 0, seconds = 0;
+    double bytes = 0, paced = 0, seconds = 0, requests = 0;
     for (auto _ : state) {
         const std::size_t logStart = framesOf(logBuffer.text()).size();
         const int before = presetDataLines(*window);
@@ -122,6 +122,8 @@ void BM_StartUpChain(benchmark::State& state)
             bytes += double(frames[i].bytes.size());
             if (frames[i].out)
                 paced += double(frames[i].bytes.size());
+            else
+                requests += 1;
             replies += frames[i].out && frames[i].code() == REPLY_PRESET_DATA;
         }
         state.ResumeTiming();
@@ -135,6 +137,7 @@ void BM_StartUpChain(benchmark::State& state)
         state.counters["wire_s"] = wire;
         state.counters["paced_s"] = paced / runs * kByteSeconds;
         state.counters["of_wire_pct"] = 100.0 * seconds / runs / wire;
+        state.counters["of_limit_pct"] = 100.0 * seconds / runs / LineLimit(wire, requests / runs);
     }
     window.reset();
     if (write(stop[1], "x", 1) == 1)

@@ -2,10 +2,9 @@
 // unit with 9600-baud pacing, against the time the bytes they exchange need on the line.
 //
 // The unit is karaoke-unit-sim's serving loop (SimServer, paced) on the master side of a
-// pseudo-terminal; the editor is the main window with its session and preset side. Only
-// the unit's replies are paced: the editor's own frames cross the pseudo-terminal at once,
-// which a real line would not allow, so the time is also shown against the paced replies
-// alone, the floor this set-up can reach.
+// pseudo-terminal; the editor is the main window with its session and preset side. Both
+// directions are paced, so the time is shown against the line's own limit: the wire time
+// of every byte exchanged plus the unit's answer delay for each request.
 #include "BenchSupport.h"
 #include "QtBenchMain.h"
 #include "app/Fmain.h"
@@ -150,7 +149,7 @@ void runTransfer(benchmark::State& state, bool download)
     }
     const uint8_t firstCode = download ? FACTORY_DEFAULT : READ_PRESET;
     const uint8_t lastReply = download ? REPLY_DOWNLOAD_PRESET : REPLY_ROM_DATA;
-    double allBytes = 0, pacedBytes = 0, seconds = 0;
+    double allBytes = 0, pacedBytes = 0, seconds = 0, requests = 0;
     for (auto _ : state) {
         const std::size_t logStart = bench.logBuffer.lines().size();
         const int chunksBefore = logCount(window, QStringLiteral("PRESET DATA"));
@@ -195,6 +194,8 @@ void runTransfer(benchmark::State& state, bool download)
             allBytes += double(frames[i].bytes.size());
             if (frames[i].out)
                 pacedBytes += double(frames[i].bytes.size());
+            else
+                requests += 1;
         }
     }
     const double runs = double(state.iterations());
@@ -206,6 +207,7 @@ void runTransfer(benchmark::State& state, bool download)
         state.counters["wire_s"] = wire;
         state.counters["paced_s"] = pacedBytes / runs * kByteSeconds;
         state.counters["of_wire_pct"] = 100.0 * seconds / runs / wire;
+        state.counters["of_limit_pct"] = 100.0 * seconds / runs / LineLimit(wire, requests / runs);
     }
 }
 
