@@ -56,6 +56,7 @@ void TfmMain::Connect()
     // otherwise overwrite a user preset at the first acknowledged parameter change, and
     // the off-line timer of a rejected unit would drop this connection.
     tmDisconnect->stop();
+    tmUnlockDelay->stop();
     m_session.pending.set(PENDING_NONE);
     m_session.scanning = false;
     showOnLine(false);
@@ -88,6 +89,8 @@ void TfmMain::Disconnect()
     if (!m_link)
         return;
     RestoreProgramFolder();
+    // The UnLock window of a unit that is no longer connected has nothing to unlock.
+    tmUnlockDelay->stop();
     releaseAndCloseLink();
     m_session.scanning = false;
     showOnLine(false);

@@ -1,0 +1,93 @@
+// Rules that keep one session's leftovers out of the next, and replies that must change
+// nothing: what a user would never see working, only failing.
+#include "PresetE2e.h"
+
+#include "app/Flockpassword.h"
+
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class SessionRules : public PresetE2e
+{
+protected:
+    void waitAWhile(int ms)
+    {
+        WaitUntil([] { return false; }, ms);
+    }
+};
+
+TEST_F(SessionRules, AConnectDiscardsAStoreLeftPendingOffLine)
+{
+    UnitOnPty& unit = addUnit();
+    window->session().pending.set(PENDING_STORE); // a store started without a unit
+    connectAndLoad(unit);
+    auto* gain = window->findControl<QSlider>(QStringLiteral("tbInAGain"));
+    ASSERT_NE(gain, nullptr);
+    gain->setValue(gain->value() - 3);
+    ASSERT_TRUE(WaitUntil([&] { return unit.countOf(CM_MCS_GAIN::kCode) == 1; }));
+    waitAWhile(200);
+    EXPECT_EQ(unit.countOf(STORE_PRESET), 0) << "the acknowledged edit stored a preset";
+}
+
+TEST_F(SessionRules, AConnectStopsTheOffLineTimerOfTheSessionBefore)
+{
+    UnitOnPty& unit = addUnit();
+    window->tmDisconnect->start(); // as a rejected unit leaves it
+    connectAndLoad(unit);
+    waitAWhile(window->tmDisconnect->interval() + 200);
+    EXPECT_TRUE(window->isOnLine());
+}
+
+TEST_F(SessionRules, ALateIdTypeWhileOnLineStartsNoSecondHandshake)
+{
+    UnitOnPty& unit = addUnit();
+    connectAndLoad(unit);
+    unit.write(UnitFrame(1, REPLY_ID_TYPE));
+    ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("ID TYPE")) == 2; }));
+    waitAWhile(200);
+    EXPECT_EQ(unit.countOf(VERSION), 1);
+    EXPECT_TRUE(window->isOnLine());
+}
+
+TEST_F(SessionRules, APasswordReplyForAnotherPasswordIsIgnored)
+{
+    UnitSettings settings;
+    settings.password = "AB12";
+    UnitOnPty& unit = addUnit(settings);
+    TfmLockPassWord& unlock = *presets.fmLockPassWord;
+    connectTo(unit);
+    ASSERT_TRUE(WaitUntil([&] { return unlock.isVisible(); }));
+    const int saveFlags = unit.countOf(SAVE_FLAG);
+    unit.write(UnitFrame(1, REPLY_PASSWORD, {1, 1})); // "accepted", but not the lock's
+    ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("PASSWORD")) == 1; }));
+    waitAWhile(200);
+    EXPECT_TRUE(unlock.isVisible());
+    EXPECT_EQ(unit.countOf(SAVE_FLAG), saveFlags);
+}
+
+// Going off-line just after a locked unit answered must not open the UnLock window for a
+// unit that is no longer connected.
+TEST_F(SessionRules, NoUnlockWindowAfterDisconnectingFromALockedUnit)
+{
+    UnitSettings settings;
+    settings.password = "AB12";
+    UnitOnPty& unit = addUnit(settings);
+    QObject::connect(window->Memo, &QPlainTextEdit::textChanged, window.get(), [this] {
+        if (window->Memo->toPlainText().endsWith(QStringLiteral("LOCK PARAM")))
+            QTimer::singleShot(0, window.get(), [this] {
+                if (window->isOnLine())
+                    window->bnConnect->click();
+            });
+    });
+    connectTo(unit);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !window->isOnLine() && logCount(QStringLiteral("LOCK PARAM")) == 1; }));
+    waitAWhile(300);
+    EXPECT_FALSE(presets.fmLockPassWord->isVisible());
+}
+
+} // namespace
