@@ -59,12 +59,14 @@ protected:
 
     FaultE2e()
     {
-        // Short enough to keep silence quick, long enough that a busy machine is not
-        // taken for a silent unit.
-        window->session().times = ShortTimes();
-        window->session().times.scanWait = 150;
-        window->session().times.replyWait = 150;
-        window->session().times.recallWait = 150;
+        // The program's own times scaled by one factor, so polls, reply waits and retries
+        // keep their real proportions: a poll can meet a step that is still unanswered.
+        SessionTimes& times = window->session().times;
+        times = SessionTimes();
+        times.scanWait = times.scanWait * 3 / 20;
+        times.replyWait = times.replyWait * 3 / 20;
+        times.recallWait = times.recallWait * 3 / 20;
+        times.pollInterval = times.pollInterval * 3 / 20;
     }
 
     QString unitFile() const { return dir.filePath(QStringLiteral("faults.unt")); }
