@@ -26,7 +26,9 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
 {
     setObjectName(QStringLiteral("mainPresets"));
     // In the order the program creates its windows; all are reused for the whole run.
-    fmProcess = new TfmProcess(&main);
+    // A window of its own, not a child of the main window: a transfer disables the main
+    // window, and a child would be greyed out with it.
+    fmProcess = new TfmProcess();
     fmStoreName = new TfmStoreName(*this, &main);
     fmLockSetup = new TfmLockSetup(*this, &main);
     fmLockPassWord = new TfmLockPassWord(*this, &main);
@@ -50,6 +52,11 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
     connect(&main, &TfmMain::offLine, transfers, &Transfers::Abandon);
     connect(&main, &TfmMain::sessionLost, this, &MainPresets::onSessionLost);
     attachToSession();
+}
+
+MainPresets::~MainPresets()
+{
+    delete fmProcess;
 }
 
 MainPresets& PresetsOf(TfmMain& main)

@@ -26,6 +26,7 @@ public:
     /// Creates the windows, connects the main window's menu items, buttons and unlock
     /// delay timer, and attaches to its session.
     explicit MainPresets(TfmMain& main);
+    ~MainPresets() override;
 
     // PresetHost
     void SendCommand(const LCmd& cmd, bool append) override;

@@ -123,6 +123,7 @@ TEST_F(TransferE2e, RoundTripThroughAUnitFileRestoresThePresetsByteForByte)
     window->Download->trigger();
     EXPECT_FALSE(window->isEnabled());
     EXPECT_TRUE(progress.isVisible());
+    EXPECT_TRUE(progress.isEnabled()) << "the progress window is not greyed out with the window";
     EXPECT_EQ(progress.statusText(), QStringLiteral("Download preset now , please wait..."));
     ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
     EXPECT_TRUE(window->isEnabled());
