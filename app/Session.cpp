@@ -178,7 +178,8 @@ void TfmMain::OnLinkError(int code, uint8_t detail)
 void TfmMain::loseSession(int linkError)
 {
     const QString why = LinkLossReason(linkError);
-    const QString operation = OperationOfRequest(m_link->RequestInFlight());
+    const QString operation =
+        OperationOfRequest(m_link->RequestInFlight(), m_session.pending.current() == PENDING_STORE);
     m_session.pending.set(PENDING_NONE);
     emit sessionLost(why, operation);
     Disconnect();
@@ -193,7 +194,8 @@ void TfmMain::abandonRefusedStep()
 {
     if (!m_link)
         return;
-    const QString operation = OperationOfRequest(m_link->RequestInFlight());
+    const QString operation =
+        OperationOfRequest(m_link->RequestInFlight(), m_session.pending.current() == PENDING_STORE);
     if (operation.isEmpty())
         return;
     // Its follow-up must not run at some later acknowledgement.

@@ -97,8 +97,10 @@ QString LinkLossReason(int linkError)
     }
 }
 
-QString OperationOfRequest(uint8_t requestCode)
+QString OperationOfRequest(uint8_t requestCode, bool storing)
 {
+    if (requestCode == CM_MCS_PRESETNAME::kCode && !storing)
+        return QString();
     switch (requestCode) {
     case VERSION:
     case LOCK_PARAM:

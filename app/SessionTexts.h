@@ -32,8 +32,9 @@ QString LinkLossReason(int linkError);
 
 /// What the user was waiting for when the request with this code went unanswered or was
 /// refused ("Reading the unit's settings"); empty for a request that is no step of a longer
-/// operation (a parameter change, a poll).
-QString OperationOfRequest(uint8_t requestCode);
+/// operation (a parameter change, a poll). storing: a store is pending, which makes the
+/// preset name command a step of storing rather than part of opening a preset file.
+QString OperationOfRequest(uint8_t requestCode, bool storing);
 
 /// The debug log line for a frame the link dropped (why is a FrameFault).
 QString DroppedFrameLine(const std::vector<uint8_t>& frame, int why);

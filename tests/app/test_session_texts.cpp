@@ -1,6 +1,7 @@
 // What the session tells the user when a port cannot be opened: each common reason gets
 // its own hint, which the status bar keeps until the next connect.
 #include "app/SessionTexts.h"
+#include "link/Commands.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -27,6 +28,34 @@ TEST(SessionTexts, PortFailureNamesThePortAndWhatToDo)
         EXPECT_TRUE(text.contains(QLatin1String(c.hint))) << text.toStdString();
     }
     EXPECT_TRUE(PortOpenFailure(QString(), ENOENT).contains(QStringLiteral("COM Setup")));
+}
+
+// The name of what stopped comes from the request in flight; the preset name command is a
+// step of storing only while a store is pending (opening a preset file sends it too).
+TEST(SessionTexts, OperationOfTheRequestInFlight)
+{
+    struct Case
+    {
+        uint8_t code;
+        bool storing;
+        const char* operation; // empty: nothing the user waits for
+    };
+    const Case cases[] = {
+        {VERSION, false, "Reading the unit's settings"},
+        {PRESET_DATA, false, "Reading the unit's settings"},
+        {RECALL_PRESET, false, "Recalling the preset"},
+        {STORE_PRESET, false, "Storing the preset"},
+        {CM_MCS_PRESETNAME::kCode, true, "Storing the preset"},
+        {CM_MCS_PRESETNAME::kCode, false, ""},
+        {FACTORY_DEFAULT, false, "Resetting the unit to its factory presets"},
+        {CM_MCS_GAIN::kCode, false, ""},
+        {POLL, false, ""},
+        {0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        EXPECT_EQ(OperationOfRequest(c.code, c.storing), QString::fromUtf8(c.operation));
+    }
 }
 
 } // namespace
