@@ -90,4 +90,36 @@ TEST_F(SessionRules, NoUnlockWindowAfterDisconnectingFromALockedUnit)
     EXPECT_FALSE(presets.fmLockPassWord->isVisible());
 }
 
+// Going off-line, or closing the program, while a request waits for its answer and more
+// are queued: the unit still hears the release, and nothing after it.
+TEST_F(SessionRules, LeavingABusyLineStillReleasesTheUnitLast)
+{
+    for (const bool closeProgram : {false, true}) {
+        SCOPED_TRACE(closeProgram ? "closing the program" : "the connect button");
+        UnitOnPty& unit = addUnit();
+        connectAndLoad(unit);
+        unit.setAnswer([](const LCmd& request, const Bytes&) -> std::optional<Bytes> {
+            return request.code == CM_MCS_GAIN::kCode ? std::optional<Bytes>(Bytes{})
+                                                      : std::nullopt;
+        });
+        auto* gain = window->findControl<QSlider>(QStringLiteral("tbInAGain"));
+        ASSERT_NE(gain, nullptr);
+        gain->setValue(gain->value() - 2); // in flight, never answered
+        ASSERT_TRUE(WaitUntil([&] { return unit.countOf(CM_MCS_GAIN::kCode) == 1; }));
+        gain->setValue(gain->value() - 2);                       // queued behind it
+        window->SendCommand(CM_MCS_CMD(1, PRESET_NUMBER), true); // and a session command
+        if (closeProgram)
+            window->close();
+        else
+            window->bnConnect->click();
+        ASSERT_TRUE(WaitUntil([&] { return unit.countOf(RELEASE) == 1; }));
+        waitAWhile(200);
+        EXPECT_EQ(unit.requests().back().code, RELEASE);
+        EXPECT_EQ(unit.countOf(CM_MCS_GAIN::kCode), 1)
+            << "a queued frame left after going off-line";
+        if (closeProgram)
+            break;
+    }
+}
+
 } // namespace
