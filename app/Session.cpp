@@ -167,6 +167,7 @@ void TfmMain::OnLinkError(int code, uint8_t detail)
             m_link->Close();
             m_link.reset();
             m_session.scanning = false;
+            setStatusPanelText(0, UnitNotFoundNotice(selectedComPort()));
             prompts().information(this, QApplication::applicationName(),
                                   QStringLiteral("Unit not found!!"));
         }

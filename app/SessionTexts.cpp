@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
+#include <grp.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +24,18 @@ bool StartsWith(const std::vector<uint8_t>& payload, const char* text)
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Session", text);
+}
+
+// The group that may open the device; serial ports belong to dialout on most systems, and
+// that is the best guess when the device cannot be looked at.
+QString DeviceGroup(const QString& port)
+{
+    struct stat info = {};
+    if (::stat(port.toLocal8Bit().constData(), &info) != 0)
+        return QStringLiteral("dialout");
+    if (const group* entry = ::getgrgid(info.st_gid))
+        return QString::fromLocal8Bit(entry->gr_name);
+    return QString::number(info.st_gid);
 }
 
 } // namespace
@@ -58,10 +72,12 @@ QString PortOpenFailure(const QString& port, int error)
     case ENXIO:
         return tr("%1 was not found: is the adapter plugged in?").arg(port);
     case EACCES:
-    case EPERM:
-        return tr("%1: permission denied. Add your user to the dialout group, then log in "
-                  "again.")
-            .arg(port);
+    case EPERM: {
+        const QString group = DeviceGroup(port);
+        return tr("%1: permission denied. Add your user to the %2 group (sudo usermod -aG %2 "
+                  "$USER), then log in again.")
+            .arg(port, group);
+    }
     case EBUSY:
     case EWOULDBLOCK:
         return tr("%1 is busy: another program is using it.").arg(port);
@@ -135,4 +151,9 @@ QString DroppedFrameLine(const std::vector<uint8_t>& frame, int why)
     default:
         return word + QStringLiteral(" (not the awaited reply: ignored)");
     }
+}
+
+QString UnitNotFoundNotice(const QString& port)
+{
+    return tr("No unit answered on %1.").arg(port);
 }

@@ -20,7 +20,8 @@ UnitVerdict CheckUnitVersion(const std::vector<uint8_t>& payload);
 QString UnitVerdictMessage(UnitVerdict verdict);
 
 /// Why a port could not be opened, for the status bar: the device path and, for the
-/// common failures, what the user can do about it. error is an errno value.
+/// common failures, what the user can do about it (for a permission, the group that owns
+/// the device and the command that joins it). error is an errno value.
 QString PortOpenFailure(const QString& port, int error);
 
 /// The message box text for a rejected unit, with the type and version text it reported
@@ -38,3 +39,6 @@ QString OperationOfRequest(uint8_t requestCode, bool storing);
 
 /// The debug log line for a frame the link dropped (why is a FrameFault).
 QString DroppedFrameLine(const std::vector<uint8_t>& frame, int why);
+
+/// Status panel 0 after "Unit not found!!": the port that was tried.
+QString UnitNotFoundNotice(const QString& port);

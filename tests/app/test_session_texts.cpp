@@ -3,8 +3,11 @@
 #include "app/SessionTexts.h"
 #include "link/Commands.h"
 
+#include <QTemporaryFile>
 #include <cerrno>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,6 +31,21 @@ TEST(SessionTexts, PortFailureNamesThePortAndWhatToDo)
         EXPECT_TRUE(text.contains(QLatin1String(c.hint))) << text.toStdString();
     }
     EXPECT_TRUE(PortOpenFailure(QString(), ENOENT).contains(QStringLiteral("COM Setup")));
+}
+
+// A permission problem names the group that owns the device and the command that joins it.
+TEST(SessionTexts, PermissionDeniedNamesTheDevicesGroup)
+{
+    QTemporaryFile device;
+    ASSERT_TRUE(device.open());
+    struct stat info = {};
+    ASSERT_EQ(::stat(device.fileName().toLocal8Bit().constData(), &info), 0);
+    const group* entry = ::getgrgid(info.st_gid);
+    ASSERT_NE(entry, nullptr);
+    const QString name = QString::fromLocal8Bit(entry->gr_name);
+    const QString text = PortOpenFailure(device.fileName(), EACCES);
+    EXPECT_TRUE(text.contains(QStringLiteral("sudo usermod -aG %1 $USER").arg(name)))
+        << text.toStdString();
 }
 
 // The name of what stopped comes from the request in flight; the preset name command is a

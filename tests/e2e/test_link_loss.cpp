@@ -23,6 +23,7 @@ TEST_F(SessionTest, NoUnitOnThePortIsReportedAfterTheScanGivesUp)
     EXPECT_EQ(window->link(), nullptr);
     EXPECT_FALSE(window->session().scanning);
     EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
+    EXPECT_TRUE(window->statusPanelText(0).contains(line.path())) << "the port tried stays in view";
     EXPECT_EQ(line.countOf(ID_TYPE), 1) << "the scan asks without repeating";
 }
 
@@ -48,6 +49,10 @@ TEST_F(SessionTest, UnitFallingSilentWhileOnLineIsDroppedAfterTheRetries)
     EXPECT_EQ(unit.countOf(SAVE_FLAG), 3);
     EXPECT_EQ(unit.countOf(PRESET_NUMBER), 0);
     EXPECT_TRUE(prompts.boxes.empty());
+    // Why and since when stay in view, with the warning that the values may be stale.
+    EXPECT_TRUE(window->statusPanelText(0).contains(QStringLiteral("the unit stopped answering")))
+        << window->statusPanelText(0).toStdString();
+    EXPECT_TRUE(window->statusPanelText(0).contains(QStringLiteral("may differ")));
 }
 
 TEST_F(SessionTest, PortVanishingWhileOnLineGoesOffLineAndANewConnectionWorks)
@@ -58,6 +63,8 @@ TEST_F(SessionTest, PortVanishingWhileOnLineGoesOffLineAndANewConnectionWorks)
     ASSERT_TRUE(WaitUntil([&] { return window->link() == nullptr; }, 3000));
     EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
     EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(window->statusPanelText(0).contains(QStringLiteral("went away")))
+        << window->statusPanelText(0).toStdString();
 
     UnitOnPty& second = addUnit();
     connectAndLoad(second);
