@@ -90,6 +90,25 @@ TEST_F(SessionRules, NoUnlockWindowAfterDisconnectingFromALockedUnit)
     EXPECT_FALSE(presets.fmLockPassWord->isVisible());
 }
 
+// A unit that falls silent in the middle of the start-up chain: the user is told what
+// stopped and why, not left with an "OffLine" and old values.
+TEST_F(SessionRules, AChainCutShortByASilentUnitSaysWhatStopped)
+{
+    UnitOnPty& unit = addUnit();
+    unit.setAnswer([](const LCmd& request, const Bytes&) -> std::optional<Bytes> {
+        return request.code == PRESET_NAME ? std::optional<Bytes>(Bytes{}) : std::nullopt;
+    });
+    window->session().times = ShortTimes();
+    window->session().times.scanWait = 150;
+    window->session().times.replyWait = 150;
+    connectTo(unit);
+    ASSERT_TRUE(WaitUntil([&] { return window->link() == nullptr; }, 5000));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].startsWith(
+        QStringLiteral("Reading the unit's settings stopped: the unit stopped answering.")))
+        << prompts.boxes[0].toStdString();
+}
+
 // Going off-line, or closing the program, while a request waits for its answer and more
 // are queued: the unit still hears the release, and nothing after it.
 TEST_F(SessionRules, LeavingABusyLineStillReleasesTheUnitLast)
