@@ -2,28 +2,14 @@
 // a download: lost replies, damaged replies, a unit that falls silent and a port that goes
 // away. Whatever happens, the editor ends either with the operation done or off-line, with
 // the progress window hidden and the window usable, and a new connection loads a unit.
-#include "PresetE2e.h"
+#include "PhaseE2e.h"
 
-#include "app/Frecallpreset.h"
-#include "app/Fstorename.h"
-#include "app/Transfers.h"
-#include "controls/Fprogress.h"
 #include "sim/FaultInjector.h"
 
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
 
 namespace {
-
-enum class Phase
-{
-    StartUp,
-    Recall,
-    Upload,
-    Download
-};
 
 enum class Fault
 {
@@ -48,28 +34,18 @@ struct FaultCase
 constexpr double kFaultChance = 0.15;
 constexpr double kShortFaultChance = 0.3;
 
-class FaultE2e : public PresetE2e, public ::testing::WithParamInterface<FaultCase>
+class FaultE2e : public PhaseE2e, public ::testing::WithParamInterface<FaultCase>
 {
 protected:
-    QTemporaryDir dir;
-    TfmProcess& progress = *presets.fmProcess;
-    Transfers& transfers = *presets.transfers;
     std::unique_ptr<FaultInjector> injector;
     int faultsMet = 0; // replies lost, damaged or withheld, or the port closed
 
     FaultE2e()
     {
-        // The program's own times scaled by one factor, so polls, reply waits and retries
-        // keep their real proportions: a poll can meet a step that is still unanswered.
-        SessionTimes& times = window->session().times;
-        times = SessionTimes();
-        times.scanWait = times.scanWait * 3 / 20;
-        times.replyWait = times.replyWait * 3 / 20;
-        times.recallWait = times.recallWait * 3 / 20;
-        times.pollInterval = times.pollInterval * 3 / 20;
+        // Polls on, in their real proportion to the reply waits: a poll can meet a step
+        // that is still unanswered.
+        window->session().times = ScaledProgramTimes();
     }
-
-    QString unitFile() const { return dir.filePath(QStringLiteral("faults.unt")); }
 
     // From here on the unit's replies go through the fault of the case.
     void injectFaults(UnitOnPty& unit, const FaultCase& c)
@@ -109,32 +85,6 @@ protected:
                 return Bytes{};
             }
         });
-    }
-
-    // Starts the operation of the phase and returns when it is done, as its own predicate.
-    std::function<bool()> start(UnitOnPty& unit, Phase phase)
-    {
-        const int chunks = logCount(QStringLiteral("PRESET DATA")) + 5;
-        switch (phase) {
-        case Phase::StartUp:
-            connectTo(unit);
-            return [this] {
-                return logCount(QStringLiteral("PRESET DATA")) >= chunksBeforeConnect + 5;
-            };
-        case Phase::Recall:
-            chooseRow(window->bRecall, *presets.fmRecallPreset, 2);
-            presets.fmStoreName->btnOK->click();
-            return [this, chunks] { return logCount(QStringLiteral("PRESET DATA")) >= chunks; };
-        case Phase::Upload:
-            prompts.files = {unitFile()};
-            window->Upload->trigger();
-            return [this] { return transfers.running() == Transfers::Kind::None; };
-        case Phase::Download:
-            prompts.files = {unitFile()};
-            window->Download->trigger();
-            return [this] { return transfers.running() == Transfers::Kind::None; };
-        }
-        return [] { return true; };
     }
 };
 

@@ -2,49 +2,14 @@
 // reply waits, polls and retries (all scaled by one factor). Whatever the line does, the
 // start-up chain, a recall, an upload and a download end, done or stopped with a message,
 // with the window usable; and what they did finish holds exactly what the unit holds.
-#include "PresetE2e.h"
+#include "PhaseE2e.h"
 
-#include "app/Frecallpreset.h"
-#include "app/Fstorename.h"
-#include "app/Transfers.h"
-#include "controls/Fprogress.h"
 #include "model/PresetImage.h"
 #include "model/Presetfiles.h"
 
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <random>
 
 namespace {
-
-// The program's times (scan 100 ms, reply wait 2000 ms, recall 3000 ms, poll 2000 ms) at
-// this fraction: short enough for a test, long enough that a busy machine still answers
-// the scan in time.
-constexpr double kTimeScale = 0.15;
-
-SessionTimes ScaledProgramTimes()
-{
-    SessionTimes times;
-    times.scanWait = int(times.scanWait * kTimeScale);
-    times.replyWait = int(times.replyWait * kTimeScale);
-    times.recallWait = int(times.recallWait * kTimeScale);
-    times.pollInterval = int(times.pollInterval * kTimeScale);
-    return times;
-}
-
-enum class Phase
-{
-    StartUp,
-    Recall,
-    Upload,
-    Download
-};
-
-const char* PhaseName(Phase phase)
-{
-    static const char* const names[] = {"StartUp", "Recall", "Upload", "Download"};
-    return names[int(phase)];
-}
 
 // The request whose reply a one-shot fault hits: a middle step of each phase.
 bool IsTarget(Phase phase, const LCmd& request)
@@ -87,17 +52,12 @@ Bytes Hurt(Hit hit, const Bytes& reply)
     return out;
 }
 
-class LineDamage : public PresetE2e
+class LineDamage : public PhaseE2e
 {
 protected:
-    QTemporaryDir dir;
-    TfmProcess& progress = *presets.fmProcess;
-    Transfers& transfers = *presets.transfers;
     std::size_t boxesBefore = 0;
 
     LineDamage() { window->session().times = ScaledProgramTimes(); }
-
-    QString unitFile() const { return dir.filePath(QStringLiteral("line.unt")); }
 
     // Two stored presets, and for all but the start-up a loaded session; a download gets a
     // unit file to send (read over the clean line).
@@ -116,28 +76,11 @@ protected:
         }
     }
 
-    // Starts the phase's operation; returns its own test of being done.
-    std::function<bool()> start(UnitOnPty& unit, Phase phase)
+    // Starts the phase's operation, remembering how many boxes were shown before it.
+    std::function<bool()> startCounting(UnitOnPty& unit, Phase phase)
     {
         boxesBefore = prompts.boxes.size();
-        const int chunks = logCount(QStringLiteral("PRESET DATA")) + 5;
-        switch (phase) {
-        case Phase::StartUp:
-            connectTo(unit);
-            return [this] {
-                return logCount(QStringLiteral("PRESET DATA")) >= chunksBeforeConnect + 5;
-            };
-        case Phase::Recall:
-            chooseRow(window->bRecall, *presets.fmRecallPreset, 2);
-            presets.fmStoreName->btnOK->click();
-            return [this, chunks] { return logCount(QStringLiteral("PRESET DATA")) >= chunks; };
-        case Phase::Upload:
-        case Phase::Download:
-            prompts.files = {unitFile()};
-            (phase == Phase::Upload ? window->Upload : window->Download)->trigger();
-            return [this] { return transfers.running() == Transfers::Kind::None; };
-        }
-        return [] { return true; };
+        return start(unit, phase);
     }
 
     bool told() const { return prompts.boxes.size() > boxesBefore; }
@@ -204,7 +147,7 @@ TEST_P(OneBadReply, TheOperationCompletesOrStopsWithAMessage)
         hit = true;
         return Hurt(c.hit, reply);
     });
-    const std::function<bool()> done = start(unit, c.phase);
+    const std::function<bool()> done = startCounting(unit, c.phase);
     waitForTheEnd(done);
     EXPECT_TRUE(hit) << "the fault met no reply";
     EXPECT_TRUE(window->isOnLine()) << "the line still answers";
@@ -272,7 +215,7 @@ TEST_P(NoisyLine, EndsAndNeverDisagreesSilently)
             }
         return out;
     });
-    const std::function<bool()> done = start(unit, c.phase);
+    const std::function<bool()> done = startCounting(unit, c.phase);
     waitForTheEnd(done);
     if (told() || !window->isOnLine())
         return; // stopped, and the user knows
