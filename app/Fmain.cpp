@@ -1,4 +1,5 @@
 #include "app/Fmain.h"
+#include "link/FrameTrace.h"
 
 #include "app/Fcomoption.h"
 #include "app/ProductInfo.h"
@@ -112,6 +113,9 @@ LCommProc& TfmMain::replaceLink()
     if (m_link)
         m_link->Close();
     m_link = std::make_unique<LCommProc>(this);
+    if (!m_trace)
+        m_trace = std::make_shared<FrameTrace>();
+    m_link->SetTrace(m_trace);
     return *m_link;
 }
 

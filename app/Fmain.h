@@ -25,6 +25,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class ClickPanel;
+class FrameTrace;
 class LCommProc;
 class QGroupBox;
 class FlowLabel;
@@ -301,6 +302,7 @@ public:
     QAction* LockSetup = nullptr;
     QAction* Language = nullptr;
     QAction* About1 = nullptr;
+    QAction* SaveTrace = nullptr;
     QAction* Phaser1 = nullptr;
     QAction* Reverb1 = nullptr;
 
@@ -347,6 +349,9 @@ public slots:
     void COMSetupClick();
     /// Hidden Clear button of the debug log.
     void bnClearClick();
+    /// Help > Save Session Trace...: the newest frames of every session of this run, both
+    /// directions, to a text file for a bug report.
+    void SaveTraceClick();
 
 signals:
     /// The session went off-line and its link is gone; work that waited on the unit stops.
@@ -375,6 +380,8 @@ private:
     ControlLookup m_lookup;
     std::unique_ptr<LUnitControl> m_model;
     std::unique_ptr<LCommProc> m_link;
+    /// Every link of this run records into it, so a trace spans reconnections.
+    std::shared_ptr<FrameTrace> m_trace;
     TfmCom* m_fmCom = nullptr;
     QString m_selectedComPort;
     int m_unitAddress = 0;

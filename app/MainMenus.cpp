@@ -84,6 +84,8 @@ void TfmMain::createMenus()
 
     Help = addMenu(bar, "Help", tr("Help"));
     About1 = addItem(Help, this, "About1", tr("About"));
+    Help->addSeparator();
+    SaveTrace = addItem(Help, this, "SaveTrace", tr("Save Session Trace..."));
     QAction* beforePhaser = Help->addSeparator();
     Phaser1 = addItem(Help, this, "Phaser1", tr("Phaser"));
     hideItem(beforePhaser, Phaser1);
@@ -93,6 +95,7 @@ void TfmMain::createMenus()
 
     connect(Exit, &QAction::triggered, this, &TfmMain::ExitClick);
     connect(COMSetup, &QAction::triggered, this, &TfmMain::COMSetupClick);
+    connect(SaveTrace, &QAction::triggered, this, &TfmMain::SaveTraceClick);
 }
 
 void TfmMain::createToolBar()

@@ -67,16 +67,18 @@ struct LoggedFrame
     uint8_t code() const { return bytes.size() > 5 ? bytes[5] : 0; }
 };
 
-/// The frame of one log line ("<date> <time> in:|out: <hex bytes>"); nothing for other lines.
+/// The frame of one log line ("<date> <time> +<ms> in:|out: <hex bytes> | <words>");
+/// nothing for other lines.
 inline std::optional<LoggedFrame> ParseLoggedFrame(const std::string& line)
 {
     std::istringstream in(line);
-    std::string date, time, direction;
-    in >> date >> time >> direction;
+    std::string date, time, since, direction;
+    in >> date >> time >> since >> direction;
     if (direction != "in:" && direction != "out:")
         return std::nullopt;
     LoggedFrame frame{direction == "out:", {}};
-    for (std::string hex; in >> hex;)
+    // The frame in words follows the bar.
+    for (std::string hex; in >> hex && hex != "|";)
         frame.bytes.push_back(uint8_t(std::stoi(hex, nullptr, 16)));
     return frame;
 }

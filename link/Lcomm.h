@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+class FrameTrace;
 class LinkMailbox;
 class QTimer;
 
@@ -63,6 +64,8 @@ public:
     virtual void SetTimeout(int milliseconds);
     /// How many times the last block is written again when the line stays silent.
     void SetRetryLimit(int count);
+    /// Where every block written and every frame received is recorded; set before Open.
+    void SetTrace(std::shared_ptr<FrameTrace> trace) { m_trace = std::move(trace); }
 
     /// True from a successful Open until Close or until the reader thread ends by itself.
     bool IsOpen() const { return m_open.load(); }
@@ -90,6 +93,8 @@ protected:
     void NoteAnswered() { m_answered.store(true); }
     /// Writes the held block again at once, unless it was given up.
     void RewriteHeld();
+    /// The trace of this link, or null; fixed while the reader thread runs.
+    FrameTrace* Trace() const { return m_trace.get(); }
 
     std::recursive_mutex m_lock; //!< Protects the port handle, the write buffer and length.
 
@@ -109,6 +114,7 @@ private:
     void cleanUp();
 
     std::shared_ptr<LinkMailbox> m_mailbox;
+    std::shared_ptr<FrameTrace> m_trace;
     int m_fd = -1; //!< Protected by m_lock; fixed while the reader thread runs.
     std::thread m_reader;
     std::future<void> m_readerEnded;

@@ -1,5 +1,7 @@
 #include "link/Lcomm.h"
 
+#include "link/FrameTrace.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -151,6 +153,7 @@ bool LComm::readAvailable()
 
 void LComm::startWrite(ReaderState& state)
 {
+    std::vector<uint8_t> block;
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         if (state.written == state.output.size()) {
@@ -159,10 +162,12 @@ void LComm::startWrite(ReaderState& state)
         }
         if (state.output.size() + m_writeLength > kMaxPendingOutput)
             return;
-        state.output.insert(state.output.end(), m_writeBuffer.begin(),
-                            m_writeBuffer.begin() + m_writeLength);
+        block.assign(m_writeBuffer.begin(), m_writeBuffer.begin() + m_writeLength);
+        state.output.insert(state.output.end(), block.begin(), block.end());
     }
     flushOutput(state);
+    if (m_trace)
+        m_trace->recordSent(block);
 }
 
 void LComm::flushOutput(ReaderState& state)

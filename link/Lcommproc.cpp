@@ -1,5 +1,6 @@
 #include "link/Lcomm.h"
 
+#include "link/FrameTrace.h"
 #include "link/LinkMailbox.h"
 
 #include <QTimer>
@@ -139,6 +140,8 @@ void LCommProc::DropPartialInput()
 
 void LCommProc::deliver(const std::vector<uint8_t>& frame)
 {
+    if (FrameTrace* trace = Trace())
+        trace->recordReceived(frame);
     const std::optional<LCmd> reply = LCmd::Decode(frame);
     if (!reply) {
         dropFrame(frame, FrameFault::Misfit); // a length of 0 leaves no room for a code

@@ -1,24 +1,10 @@
 #include "sim/FrameLog.h"
 
+#include "link/FrameTrace.h"
+
 #include <chrono>
-#include <cstdio>
-#include <ctime>
 
 namespace {
-
-std::string timestamp()
-{
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[40];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(ms.count()));
-    return text;
-}
 
 const char* fateText(ReplyFate fate)
 {
@@ -39,34 +25,37 @@ const char* fateText(ReplyFate fate)
 
 std::string HexBytes(const std::vector<uint8_t>& bytes)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (uint8_t b : bytes) {
-        if (!text.empty())
-            text += ' ';
-        text += digits[b >> 4];
-        text += digits[b & 0x0F];
-    }
-    return text;
+    return HexOf(bytes);
 }
 
 void FrameLog::Received(const std::vector<uint8_t>& frame)
 {
-    line("in", HexBytes(frame));
+    // The editor's session trace has the same lines, so the two can be laid side by side.
+    write(TraceLine(std::chrono::system_clock::now(), sinceStart(), "in", frame, true));
 }
 
 void FrameLog::Replied(const std::vector<uint8_t>& frame, ReplyFate fate)
 {
-    line(fateText(fate), HexBytes(frame));
+    write(TraceLine(std::chrono::system_clock::now(), sinceStart(), fateText(fate), frame, false));
 }
 
 void FrameLog::Note(const std::string& text)
 {
-    line("note", text);
+    // A note has no frame: only the time and its text, cut at the bar where frames have one.
+    const std::string stamp =
+        TraceLine(std::chrono::system_clock::now(), sinceStart(), "note", {}, false);
+    write(stamp.substr(0, stamp.find(": ") + 2) + text);
 }
 
-void FrameLog::line(const char* direction, const std::string& text)
+long long FrameLog::sinceStart() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 m_start)
+        .count();
+}
+
+void FrameLog::write(const std::string& line)
 {
     // Flushed line by line so that a log can be followed while the unit runs.
-    m_out << timestamp() << ' ' << direction << ": " << text << std::endl;
+    m_out << line << std::endl;
 }

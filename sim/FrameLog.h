@@ -2,13 +2,15 @@
 
 #include "sim/FaultInjector.h"
 
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
-/// A timestamped hex record of every frame on the line, one line per frame, for finding
-/// out afterwards what the editor and the unit said to each other.
+/// A timestamped record of every frame on the line, one line per frame in hex and in words,
+/// for finding out afterwards what the editor and the unit said to each other. The lines
+/// have the editor's session-trace format.
 class FrameLog
 {
 public:
@@ -22,9 +24,11 @@ public:
     void Note(const std::string& text);
 
 private:
-    void line(const char* direction, const std::string& text);
+    long long sinceStart() const;
+    void write(const std::string& line);
 
     std::ostream& m_out;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
 /// Bytes as two-digit upper-case hex separated by spaces: "10 02 00".

@@ -4,8 +4,11 @@
 
 #include "app/Flockpassword.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -107,6 +110,28 @@ TEST_F(SessionRules, AChainCutShortByASilentUnitSaysWhatStopped)
     EXPECT_TRUE(prompts.boxes[0].startsWith(
         QStringLiteral("Reading the unit's settings stopped: the unit stopped answering.")))
         << prompts.boxes[0].toStdString();
+}
+
+// Help > Save Session Trace...: every frame of the sessions of this run, both directions,
+// in hex and in words, across a reconnection.
+TEST_F(SessionRules, TheSessionTraceHoldsBothDirectionsOfEverySession)
+{
+    QTemporaryDir dir;
+    UnitOnPty& unit = addUnit();
+    connectAndLoad(unit);
+    window->bnConnect->click();
+    connectAndLoad(unit);
+    const QString path = dir.filePath(QStringLiteral("trace.txt"));
+    prompts.files = {path};
+    window->SaveTrace->trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("out: 10 02 00 01 01 10 10 03 11 | ID_TYPE\n")), 2);
+    EXPECT_EQ(text.count(QStringLiteral(" | ID TYPE\n")), 2);
+    EXPECT_EQ(text.count(QStringLiteral(" | RELEASE\n")), 1);
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral(" in: [^|]+ \\| PRESET DATA 4 "))), 2);
+    EXPECT_TRUE(prompts.boxes.back().contains(path)) << prompts.boxes.back().toStdString();
 }
 
 // Going off-line, or closing the program, while a request waits for its answer and more
