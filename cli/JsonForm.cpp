@@ -60,7 +60,8 @@ std::string PresetJson(const ToolFiles::Loaded& file)
 void PutRecord(JsonTree& tree, int k, const Bytes& record, const Bytes& lineEnd)
 {
     const std::string prefix = "records." + std::to_string(k) + ".";
-    tree.put(prefix + "user", JsonTree::Quote(Scales::PresetNumberText(k + Preset::kFirstUserPreset)));
+    tree.put(prefix + "user",
+             JsonTree::Quote(Scales::PresetNumberText(k + Preset::kFirstUserPreset)));
     const bool saved = record.size() == kRecordSize && record[1] == Preset::kSavedStatus;
     tree.put(prefix + "saved", saved ? "true" : "false");
     if (saved) {
@@ -81,7 +82,8 @@ std::string UnitJson(const ToolFiles::Loaded& file)
     tree.put("format", JsonTree::Quote(kUnitFormat));
     tree.put("version", std::to_string(kVersion));
     for (int k = 0; k < Preset::kUserPresets; ++k) {
-        const std::size_t start = PresetFiles::kMagicSize + std::size_t(k) * PresetFiles::kRecordStride;
+        const std::size_t start =
+            PresetFiles::kMagicSize + std::size_t(k) * PresetFiles::kRecordStride;
         const bool last = k + 1 == Preset::kUserPresets;
         const std::size_t endLength = last ? file.bytes.size() : 2;
         PutRecord(tree, k, Slice(file.bytes, start, kRecordSize),
@@ -203,7 +205,8 @@ bool UnitBytes(const QJsonObject& root, Reader& r, Bytes& bytes)
             return false;
         // Records are taken 199 bytes apart; only the last may be cut short or run on.
         if (k + 1 < Preset::kUserPresets && bytes.size() - start != PresetFiles::kRecordStride)
-            return r.fail("records." + std::to_string(k) + ": 197 bytes and a 2-byte line end expected");
+            return r.fail("records." + std::to_string(k) +
+                          ": 197 bytes and a 2-byte line end expected");
     }
     return true;
 }
@@ -218,8 +221,7 @@ std::string ToJson(const ToolFiles::Loaded& file)
 bool FromJson(const std::string& json, ToolFiles::Loaded& file, std::string& error)
 {
     QJsonParseError parseError{};
-    const QJsonDocument doc =
-        QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
     if (doc.isNull() || !doc.isObject()) {
         error = "not a JSON object: " + parseError.errorString().toStdString();
         return false;
@@ -227,7 +229,8 @@ bool FromJson(const std::string& json, ToolFiles::Loaded& file, std::string& err
     const QJsonObject root = doc.object();
     const std::string format = root.value(QStringLiteral("format")).toString().toStdString();
     if (format != kPresetFormat && format != kUnitFormat) {
-        error = std::string("format: \"") + kPresetFormat + "\" or \"" + kUnitFormat + "\" expected";
+        error =
+            std::string("format: \"") + kPresetFormat + "\" or \"" + kUnitFormat + "\" expected";
         return false;
     }
     if (root.value(QStringLiteral("version")).toDouble(-1) != kVersion) {

@@ -85,7 +85,8 @@ std::string InputSelect(int code)
 std::string KeyShift(int code)
 {
     const int shift = code - Scales::kKeyNoShift;
-    return shift == 0 ? std::string("0 (no shift)") : (shift > 0 ? "+" : "") + std::to_string(shift);
+    return shift == 0 ? std::string("0 (no shift)")
+                      : (shift > 0 ? "+" : "") + std::to_string(shift);
 }
 std::string BypassMask(int mask)
 {
@@ -108,8 +109,7 @@ public:
         m_section = name;
         m_key = key;
     }
-    void add(const std::string& label, const std::string& key, int width,
-             std::string (*text)(int))
+    void add(const std::string& label, const std::string& key, int width, std::string (*text)(int))
     {
         m_fields.push_back(Field{m_section, label, m_key + "." + key, m_offset, width, text});
         m_offset += std::size_t(width);
@@ -208,8 +208,8 @@ void AddOutputs(TableBuilder& t)
 void AddMasks(TableBuilder& t)
 {
     // The unit keeps the effect output's mask before the subwoofer's.
-    const char* const sections[][2] = {{"MIC", "mic"},       {"MUSIC", "music"},
-                                       {"Main L/R", "main"}, {"Center", "center"},
+    const char* const sections[][2] = {{"MIC", "mic"},        {"MUSIC", "music"},
+                                       {"Main L/R", "main"},  {"Center", "center"},
                                        {"Effect/Aux", "aux"}, {"Subwoofer", "subwoofer"}};
     for (const auto& s : sections) {
         t.section(s[0], s[1]);
@@ -327,7 +327,8 @@ std::vector<Difference> Compare(const PresetImage& a, const PresetImage& b, bool
         const int va = ValueOf(field, a);
         const int vb = ValueOf(field, b);
         if (va != vb)
-            result.push_back({field.section + " " + field.label, TextOf(field, va), TextOf(field, vb)});
+            result.push_back(
+                {field.section + " " + field.label, TextOf(field, va), TextOf(field, vb)});
     }
     return result;
 }

@@ -13,11 +13,11 @@ namespace PresetFields {
 /// One parameter of the preset image.
 struct Field
 {
-    std::string section; //!< "MIC", "MUSIC", "Main L/R", ..., "Effects", "General"
-    std::string label;   //!< "PEQ 2 frequency", within its section
-    std::string path;    //!< JSON path below the preset object: "mic.peq.1.freq"
-    std::size_t offset;  //!< first byte in the whole preset image (0..194)
-    int width;           //!< 1, or 2 for a 16-bit value stored high byte first
+    std::string section;           //!< "MIC", "MUSIC", "Main L/R", ..., "Effects", "General"
+    std::string label;             //!< "PEQ 2 frequency", within its section
+    std::string path;              //!< JSON path below the preset object: "mic.peq.1.freq"
+    std::size_t offset;            //!< first byte in the whole preset image (0..194)
+    int width;                     //!< 1, or 2 for a 16-bit value stored high byte first
     std::string (*text)(int code); //!< the code in the user's terms
 };
 

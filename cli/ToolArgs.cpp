@@ -84,7 +84,7 @@ bool ParseToolArgs(const std::vector<std::string>& args, ToolArgs& parsed, std::
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-' ) {
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             if (parsed.command.empty())
                 parsed.command = arg;
             else

@@ -145,8 +145,7 @@ int DiffUnits(const Loaded& a, const Loaded& b, std::ostream& out)
     return lines;
 }
 
-int Diff(const std::string& pathA, const std::string& pathB, std::ostream& out,
-         std::ostream& err)
+int Diff(const std::string& pathA, const std::string& pathB, std::ostream& out, std::ostream& err)
 {
     Loaded a;
     Loaded b;

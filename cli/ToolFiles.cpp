@@ -57,9 +57,9 @@ bool Check(Kind kind, const std::vector<uint8_t>& bytes, Loaded& file, std::stri
     std::string reason;
     file.kind = kind;
     file.bytes = bytes;
-    const PresetFiles::Result result = kind == Kind::Unit
-                                           ? PresetFiles::ParseUnitFile(bytes, file.bank, &reason)
-                                           : PresetFiles::ParsePresetFile(bytes, file.preset, &reason);
+    const PresetFiles::Result result =
+        kind == Kind::Unit ? PresetFiles::ParseUnitFile(bytes, file.bank, &reason)
+                           : PresetFiles::ParsePresetFile(bytes, file.preset, &reason);
     if (result == PresetFiles::Result::Ok)
         return true;
     message = Trimmed(PresetFiles::MessageText(result, reason));
@@ -82,7 +82,7 @@ Failure Load(const std::string& path, Loaded& file, std::string& message)
         return Failure::Unreadable;
     }
     return Check(KindOf(path, head.bytes), head.bytes, file, message) ? Failure::None
-                                                                       : Failure::Refused;
+                                                                      : Failure::Refused;
 }
 
 } // namespace ToolFiles

@@ -44,8 +44,8 @@ std::string PathForUnit(const std::string& path, const std::string& port, std::s
     if (units == 1)
         return path;
     std::string tag = BaseName(port);
-    std::replace_if(tag.begin(), tag.end(), [](char c) { return !std::isalnum((unsigned char)c); },
-                    '_');
+    std::replace_if(
+        tag.begin(), tag.end(), [](char c) { return !std::isalnum((unsigned char)c); }, '_');
     const std::string withExt = PresetFiles::WithExtension(path, ext);
     return withExt.substr(0, withExt.size() - ext.size()) + "-" + tag + ext;
 }
@@ -68,7 +68,8 @@ int PresetNumberOf(const std::string& text, bool factoryAllowed)
         digits = text.substr(1);
     }
     if (digits.empty() || digits.size() > 2 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit((unsigned char)c); }))
+        !std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return std::isdigit((unsigned char)c); }))
         return -1;
     const int n = std::stoi(digits);
     return n >= 1 && n <= count ? base + n - 1 : -1;
@@ -139,11 +140,12 @@ bool Recall(int number, UnitSession& s, UnitOutcome& o)
         !s.ReadPresetNumber(now))
         return false;
     if (now != number) {
-        o.message = "the unit reports " + Scales::PresetNumberText(now) + " active after the recall";
+        o.message =
+            "the unit reports " + Scales::PresetNumberText(now) + " active after the recall";
         return false;
     }
-    o.message = "recalled " + Scales::PresetNumberText(number) + " " +
-                Quoted(PresetFields::NameOf(active));
+    o.message =
+        "recalled " + Scales::PresetNumberText(number) + " " + Quoted(PresetFields::NameOf(active));
     return true;
 }
 
@@ -286,7 +288,7 @@ std::optional<UnitJob> JobOf(const ToolArgs& args, std::size_t units, std::strin
 {
     const std::string& c = args.command;
     const std::vector<std::string>& ops = args.operands;
-    const std::map<std::string, std::size_t> arity = {{"info", 0},   {"get", 1},    {"put", 1},
+    const std::map<std::string, std::size_t> arity = {{"info", 0},   {"get", 1},     {"put", 1},
                                                       {"backup", 1}, {"restore", 1}, {"store", 2},
                                                       {"recall", 1}};
     if (ops.size() != arity.at(c)) {
@@ -310,14 +312,15 @@ std::optional<UnitJob> JobOf(const ToolArgs& args, std::size_t units, std::strin
         const bool put = c == "put";
         if (ToolFiles::Load(ops[0], file, message) != ToolFiles::Failure::None ||
             file.kind != (put ? ToolFiles::Kind::Preset : ToolFiles::Kind::Unit)) {
-            why = ops[0] + ": " + (message.empty() ? std::string("not a ") +
-                                                         (put ? "preset file" : "unit file")
-                                                   : message);
+            why = ops[0] + ": " +
+                  (message.empty() ? std::string("not a ") + (put ? "preset file" : "unit file")
+                                   : message);
             fileError = true;
             return std::nullopt;
         }
         if (put)
-            return UnitJob([file](UnitSession& s, UnitOutcome& o) { return Put(file.preset, s, o); });
+            return UnitJob(
+                [file](UnitSession& s, UnitOutcome& o) { return Put(file.preset, s, o); });
         return UnitJob([file](UnitSession& s, UnitOutcome& o) { return Restore(file.bank, s, o); });
     }
     const int number = PresetNumberOf(ops[0], c == "recall");
@@ -332,7 +335,8 @@ std::optional<UnitJob> JobOf(const ToolArgs& args, std::size_t units, std::strin
         why = "a name is 1 to 7 printable characters";
         return std::nullopt;
     }
-    return UnitJob([number, name](UnitSession& s, UnitOutcome& o) { return Store(number, name, s, o); });
+    return UnitJob(
+        [number, name](UnitSession& s, UnitOutcome& o) { return Store(number, name, s, o); });
 }
 
 void PrintText(const std::vector<UnitOutcome>& outcomes, std::ostream& out)
@@ -391,7 +395,8 @@ int Ports(const ToolArgs& args, std::ostream& out, std::ostream& err, const Tool
 
 bool Has(const std::string& command)
 {
-    for (const char* name : {"ports", "info", "get", "put", "backup", "restore", "store", "recall"}) {
+    for (const char* name :
+         {"ports", "info", "get", "put", "backup", "restore", "store", "recall"}) {
         if (command == name)
             return true;
     }
@@ -408,7 +413,8 @@ int Run(const ToolArgs& args, std::ostream& out, std::ostream& err, const ToolEn
     for (const std::string& name : args.ports) {
         const std::optional<std::string> path = ResolvePort(name, env.roots);
         if (!path)
-            return Usage(err, args.command, "no port named " + name + " (see karaoke-dsp-tool ports)");
+            return Usage(err, args.command,
+                         "no port named " + name + " (see karaoke-dsp-tool ports)");
         for (const UnitPort& earlier : ports) {
             if (earlier.path == *path)
                 return Usage(err, args.command, "port " + name + " is given twice");
@@ -433,8 +439,8 @@ int Run(const ToolArgs& args, std::ostream& out, std::ostream& err, const ToolEn
         PrintJson(args.command, outcomes, out);
     else
         PrintText(outcomes, out);
-    const bool allOk = std::all_of(outcomes.begin(), outcomes.end(),
-                                   [](const UnitOutcome& o) { return o.ok; });
+    const bool allOk =
+        std::all_of(outcomes.begin(), outcomes.end(), [](const UnitOutcome& o) { return o.ok; });
     return allOk ? kExitOk : kExitFailed;
 }
 

@@ -22,7 +22,8 @@ int MsUntil(Clock::time_point when)
 
 } // namespace
 
-UnitLink::UnitLink(const LinkTimings& timings) : m_timings(timings) {}
+UnitLink::UnitLink(const LinkTimings& timings) : m_timings(timings)
+{}
 
 UnitLink::~UnitLink()
 {
@@ -85,8 +86,8 @@ UnitLink::Got UnitLink::judgeReady(const std::vector<uint8_t>& request, LCmd& re
     Got got = Got::Nothing;
     std::vector<uint8_t> frame;
     while (m_assembler.Take(frame)) {
-        const std::optional<LCmd> decoded = LCmd::ChecksumOk(frame) ? LCmd::Decode(frame)
-                                                                    : std::nullopt;
+        const std::optional<LCmd> decoded =
+            LCmd::ChecksumOk(frame) ? LCmd::Decode(frame) : std::nullopt;
         if (!decoded) {
             got = Got::Damaged;
             continue;
@@ -111,7 +112,8 @@ UnitLink::Got UnitLink::await(const std::vector<uint8_t>& request, int waitMs, L
         int timeout = MsUntil(deadline);
         const bool halfFrame = m_assembler.Pending() > 0;
         if (halfFrame)
-            timeout = std::min(timeout, MsUntil(lastByte + std::chrono::milliseconds(m_timings.quietMs)));
+            timeout =
+                std::min(timeout, MsUntil(lastByte + std::chrono::milliseconds(m_timings.quietMs)));
         pollfd p{m_fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, timeout);
         if (ready < 0 && errno != EINTR) {
@@ -147,8 +149,8 @@ UnitLink::Got UnitLink::await(const std::vector<uint8_t>& request, int waitMs, L
     }
 }
 
-std::optional<LCmd> UnitLink::Request(const LCmd& request, int waitMs, int retries,
-                                      int graceWaits, std::string& error)
+std::optional<LCmd> UnitLink::Request(const LCmd& request, int waitMs, int retries, int graceWaits,
+                                      std::string& error)
 {
     if (m_fd < 0) {
         error = "the port is not open";

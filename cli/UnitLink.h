@@ -9,11 +9,11 @@
 /// How long the tool waits for the unit, the editor's own times by default.
 struct LinkTimings
 {
-    int replyWaitMs = 2000; //!< one wait for a reply
-    int retryLimit = 2;     //!< times a request is written again on silence
-    int graceWaits = 4;     //!< further silent waits, after the rewrites, before giving up
-    int scanWaitMs = 100;   //!< one wait for the ID TYPE reply of the scan
-    int scanWaits = 5;      //!< silent scan waits before the unit counts as not found
+    int replyWaitMs = 2000;  //!< one wait for a reply
+    int retryLimit = 2;      //!< times a request is written again on silence
+    int graceWaits = 4;      //!< further silent waits, after the rewrites, before giving up
+    int scanWaitMs = 100;    //!< one wait for the ID TYPE reply of the scan
+    int scanWaits = 5;       //!< silent scan waits before the unit counts as not found
     int recallWaitMs = 3000; //!< the wait after a recall, which takes the unit longer
     int quietMs = 50;        //!< a half frame followed by this much silence is dropped
     int damagedRetries = 3;  //!< times a damaged answer is asked for again

@@ -29,8 +29,8 @@ UnitOutcome RunOne(const UnitPort& port, const LinkTimings& timings, const UnitJ
 
 } // namespace
 
-std::vector<UnitOutcome> RunOnUnits(const std::vector<UnitPort>& ports,
-                                    const LinkTimings& timings, const UnitJob& job)
+std::vector<UnitOutcome> RunOnUnits(const std::vector<UnitPort>& ports, const LinkTimings& timings,
+                                    const UnitJob& job)
 {
     std::vector<UnitOutcome> outcomes(ports.size());
     std::vector<std::thread> threads;

@@ -11,9 +11,9 @@
 /// What one unit command did on one port.
 struct UnitOutcome
 {
-    std::string port;    //!< the port as the user named it
+    std::string port; //!< the port as the user named it
     bool ok = false;
-    std::string message; //!< one line for a person
+    std::string message;              //!< one line for a person
     std::vector<std::string> details; //!< further lines for a person (info's names)
     /// Further results for --json: member name and value already written as JSON.
     std::vector<std::pair<std::string, std::string>> facts;
@@ -33,5 +33,5 @@ struct UnitPort
 /// Runs job on every port at once, one thread and one link per port: opens the port,
 /// connects as the editor does, runs the job and releases the unit. The outcomes come
 /// back in the order of ports.
-std::vector<UnitOutcome> RunOnUnits(const std::vector<UnitPort>& ports,
-                                    const LinkTimings& timings, const UnitJob& job);
+std::vector<UnitOutcome> RunOnUnits(const std::vector<UnitPort>& ports, const LinkTimings& timings,
+                                    const UnitJob& job);

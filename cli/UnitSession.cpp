@@ -50,9 +50,8 @@ bool UnitSession::fail(const std::string& text)
 bool UnitSession::Ask(const LCmd& command, LCmd* reply, int waitMs)
 {
     const LinkTimings& t = m_link.timings();
-    const std::optional<LCmd> answer =
-        m_link.Request(command, waitMs < 0 ? t.replyWaitMs : waitMs, t.retryLimit, t.graceWaits,
-                       m_error);
+    const std::optional<LCmd> answer = m_link.Request(command, waitMs < 0 ? t.replyWaitMs : waitMs,
+                                                      t.retryLimit, t.graceWaits, m_error);
     if (!answer)
         return false;
     if (answer->code == NAK)

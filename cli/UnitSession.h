@@ -4,8 +4,8 @@
 #include "model/PresetImage.h"
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -14,8 +14,8 @@ Bytes OddUnitFile()
 {
     Bytes bytes = UnitFileOf({{1, DistinctImage()}, {15, NormalImage()}});
     const std::size_t record1 = 16 + 199;
-    bytes[record1 + 196] = 0x5A;    // spare byte of U02
-    bytes[16 + 3 * 199 + 10] = 'x'; // U04 is unsaved but not all "d"
+    bytes[record1 + 196] = 0x5A;      // spare byte of U02
+    bytes[16 + 3 * 199 + 10] = 'x';   // U04 is unsaved but not all "d"
     bytes[16 + 5 * 199 + 197] = 0x0A; // U06's line end
     bytes.push_back(0x1A);
     return bytes;
@@ -70,12 +70,12 @@ TEST(CliJson, RefusesWhatTheEditorWouldRefuse)
         return Tool({"from-json", dir.file("e.json"), dir.file("out.prs")});
     };
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"\"echoDelay\": 345", "\"echoDelay\": 401"},      // out of the unit's range
-        {"\"echoDelay\": 345", "\"echoDelay\": 3.5"},      // not a code
-        {"\"echoDelay\": 345", "\"echoDelay\": 70000"},    // does not fit two bytes
-        {"\"version\": 1", "\"version\": 2"},              // a later form
-        {"\"name\": \"Dist-7q\"", "\"name\": \"Dist\""},   // names are 7 characters
-        {"{", "["},                                        // not JSON
+        {"\"echoDelay\": 345", "\"echoDelay\": 401"},    // out of the unit's range
+        {"\"echoDelay\": 345", "\"echoDelay\": 3.5"},    // not a code
+        {"\"echoDelay\": 345", "\"echoDelay\": 70000"},  // does not fit two bytes
+        {"\"version\": 1", "\"version\": 2"},            // a later form
+        {"\"name\": \"Dist-7q\"", "\"name\": \"Dist\""}, // names are 7 characters
+        {"{", "["},                                      // not JSON
     };
     for (const auto& [from, to] : cases) {
         SCOPED_TRACE(to);
@@ -107,7 +107,10 @@ TEST(CliDiff, ListsDifferingParametersAndExitsByResult)
     };
     const std::vector<Case> cases = {
         {"normal.prs", "normal2.prs", 0, {}},
-        {"normal.prs", "louder.prs", 1, {"MIC Gain: +0dB -> +5dB\n", "Effects Echo repeat: 55% -> 60%\n"}},
+        {"normal.prs",
+         "louder.prs",
+         1,
+         {"MIC Gain: +0dB -> +5dB\n", "Effects Echo repeat: 55% -> 60%\n"}},
         {"a.unt", "b.unt", 1, {"U03 MIC Gain: +0dB -> +5dB\n", "U06: not saved -> saved\n"}},
         {"a.unt", "a.unt", 0, {}},
         {"normal.prs", "a.unt", 2, {}},
