@@ -70,6 +70,12 @@ const std::map<std::string, std::string>& Commands()
         {"store", "store N NAME --port P...\n"
                   "  Stores the unit's active settings as user preset N (1..16 or U01..U16)\n"
                   "  under NAME (up to 7 printable characters).\n"},
+        {"lock", "lock PASSWORD --port P...\n"
+                 "  Locks the unit's parameters behind PASSWORD (1..4 characters; letters are\n"
+                 "  sent upper-cased, as the editor's password box makes them).\n"},
+        {"unlock", "unlock PASSWORD --port P...\n"
+                   "  Submits PASSWORD to a locked unit; the unit unlocks when it accepts it.\n"
+                   "  Fails with \"Password Error!!\" when the unit refuses it.\n"},
         {"recall", "recall N --port P...\n"
                    "  Makes preset N the active one: 1..16 or U01..U16 for user presets,\n"
                    "  F01..F04 for the factory presets.\n"},
@@ -116,6 +122,8 @@ bool ParseToolArgs(const std::vector<std::string>& args, ToolArgs& parsed, std::
             parsed.help = true;
         } else if (arg == "--json") {
             parsed.json = true;
+        } else if (arg == "--trace") {
+            parsed.trace = true;
         } else if (arg == "--port") {
             AddPorts(value, parsed.ports);
         } else if (arg == "--reply-wait") {
@@ -153,12 +161,15 @@ std::string ProgramHelp()
         "  restore IN.unt        a unit file into the unit, read back and compared\n"
         "  store N NAME          the active settings as user preset N\n"
         "  recall N              make preset N active\n"
+        "  lock PASSWORD         lock the unit's parameters\n"
+        "  unlock PASSWORD       unlock a locked unit\n"
         "\n"
         "Options:\n"
         "  --port P              a serial port path or a name from `ports`; repeat it or\n"
         "                        give a comma list to work on several units at once\n"
         "  --json                machine-readable results\n"
         "  --reply-wait MS       wait this long for each reply (default 2000)\n"
+        "  --trace               every frame written and received, on the error output\n"
         "  -h, --help            this text; COMMAND --help for one command\n"
         "\n"
         "Exit codes:\n"

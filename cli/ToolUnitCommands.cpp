@@ -90,7 +90,7 @@ bool Unlocked(UnitSession& session, UnitOutcome& outcome)
 {
     if (!session.identity().locked)
         return true;
-    outcome.message = "the unit's parameters are locked";
+    outcome.message = "the unit's parameters are locked (see karaoke-dsp-tool unlock)";
     return false;
 }
 
@@ -273,6 +273,32 @@ bool Restore(const PresetBank& bank, UnitSession& s, UnitOutcome& o)
     return true;
 }
 
+bool Lock(const std::string& password, UnitSession& s, UnitOutcome& o)
+{
+    if (!s.SetLock(password))
+        return false;
+    o.message = "locked";
+    return true;
+}
+
+bool Unlock(const std::string& password, UnitSession& s, UnitOutcome& o)
+{
+    if (!s.identity().locked) {
+        o.message = "not locked";
+        return true;
+    }
+    if (!s.Unlock(password))
+        return false;
+    o.message = "unlocked";
+    return true;
+}
+
+bool ValidPassword(const std::string& password)
+{
+    return !password.empty() && password.size() <= 4 &&
+           std::all_of(password.begin(), password.end(), [](char c) { return c > 0x20 && c < 0x7F; });
+}
+
 // --- running -----------------------------------------------------------------------------
 
 int Usage(std::ostream& err, const std::string& command, const std::string& why)
@@ -290,13 +316,23 @@ std::optional<UnitJob> JobOf(const ToolArgs& args, std::size_t units, std::strin
     const std::vector<std::string>& ops = args.operands;
     const std::map<std::string, std::size_t> arity = {{"info", 0},   {"get", 1},     {"put", 1},
                                                       {"backup", 1}, {"restore", 1}, {"store", 2},
-                                                      {"recall", 1}};
+                                                      {"recall", 1}, {"lock", 1},    {"unlock", 1}};
     if (ops.size() != arity.at(c)) {
         why = "wrong number of arguments";
         return std::nullopt;
     }
     if (c == "info")
         return UnitJob(Info);
+    if (c == "lock" || c == "unlock") {
+        const std::string password = ops[0];
+        if (!ValidPassword(password)) {
+            why = "a password is 1 to 4 printable characters without spaces";
+            return std::nullopt;
+        }
+        if (c == "lock")
+            return UnitJob([password](UnitSession& s, UnitOutcome& o) { return Lock(password, s, o); });
+        return UnitJob([password](UnitSession& s, UnitOutcome& o) { return Unlock(password, s, o); });
+    }
     if (c == "get" || c == "backup") {
         const std::string ext = c == "get" ? ".prs" : ".unt";
         const std::string path = ops[0];
@@ -396,7 +432,7 @@ int Ports(const ToolArgs& args, std::ostream& out, std::ostream& err, const Tool
 bool Has(const std::string& command)
 {
     for (const char* name :
-         {"ports", "info", "get", "put", "backup", "restore", "store", "recall"}) {
+         {"ports", "info", "get", "put", "backup", "restore", "store", "recall", "lock", "unlock"}) {
         if (command == name)
             return true;
     }
@@ -434,7 +470,7 @@ int Run(const ToolArgs& args, std::ostream& out, std::ostream& err, const ToolEn
     LinkTimings timings = env.timings;
     if (args.replyWaitMs > 0)
         timings.replyWaitMs = args.replyWaitMs;
-    const std::vector<UnitOutcome> outcomes = RunOnUnits(ports, timings, *job);
+    const std::vector<UnitOutcome> outcomes = RunOnUnits(ports, timings, *job, args.trace ? &err : nullptr);
     if (args.json)
         PrintJson(args.command, outcomes, out);
     else

@@ -71,13 +71,20 @@ bool UnitLink::writeAll(const std::vector<uint8_t>& bytes, std::string& error)
     return true;
 }
 
+bool UnitLink::writeFrame(const std::vector<uint8_t>& frame, std::string& error)
+{
+    if (m_trace)
+        m_trace(true, frame);
+    return writeAll(frame, error);
+}
+
 bool UnitLink::Send(const LCmd& command, std::string& error)
 {
     if (m_fd < 0) {
         error = "the port is not open";
         return false;
     }
-    return writeAll(command.Encode(), error);
+    return writeFrame(command.Encode(), error);
 }
 
 UnitLink::Got UnitLink::judgeReady(const std::vector<uint8_t>& request, LCmd& reply)
@@ -86,6 +93,8 @@ UnitLink::Got UnitLink::judgeReady(const std::vector<uint8_t>& request, LCmd& re
     Got got = Got::Nothing;
     std::vector<uint8_t> frame;
     while (m_assembler.Take(frame)) {
+        if (m_trace)
+            m_trace(false, frame);
         const std::optional<LCmd> decoded =
             LCmd::ChecksumOk(frame) ? LCmd::Decode(frame) : std::nullopt;
         if (!decoded) {
@@ -157,7 +166,7 @@ std::optional<LCmd> UnitLink::Request(const LCmd& request, int waitMs, int retri
         return std::nullopt;
     }
     const std::vector<uint8_t> frame = request.Encode();
-    if (!writeAll(frame, error))
+    if (!writeFrame(frame, error))
         return std::nullopt;
     int rewrites = 0;
     int reasks = 0;
@@ -174,7 +183,7 @@ std::optional<LCmd> UnitLink::Request(const LCmd& request, int waitMs, int retri
                 error = "the unit's answers keep arriving damaged";
                 return std::nullopt;
             }
-            if (!writeAll(frame, error))
+            if (!writeFrame(frame, error))
                 return std::nullopt;
             continue;
         case Got::Nothing:
@@ -182,7 +191,7 @@ std::optional<LCmd> UnitLink::Request(const LCmd& request, int waitMs, int retri
         }
         if (rewrites < retries) {
             ++rewrites;
-            if (!writeAll(frame, error))
+            if (!writeFrame(frame, error))
                 return std::nullopt;
         } else if (graces++ >= graceWaits) {
             error = "no reply from the unit";

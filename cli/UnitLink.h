@@ -2,6 +2,7 @@
 
 #include "link/Lcmd.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     /// Writes a frame that expects no answer.
     bool Send(const LCmd& command, std::string& error);
 
+    /// Sees every frame: written (out true) and received, whole or damaged.
+    using Trace = std::function<void(bool out, const std::vector<uint8_t>& frame)>;
+    /// Starts showing every frame to trace; an empty function stops it.
+    void SetTrace(Trace trace) { m_trace = std::move(trace); }
+
 private:
     enum class Got
     {
@@ -56,10 +62,12 @@ private:
         Failed
     };
     bool writeAll(const std::vector<uint8_t>& bytes, std::string& error);
+    bool writeFrame(const std::vector<uint8_t>& frame, std::string& error);
     Got await(const std::vector<uint8_t>& request, int waitMs, LCmd& reply, std::string& error);
     Got judgeReady(const std::vector<uint8_t>& request, LCmd& reply);
 
     LinkTimings m_timings;
     int m_fd = -1;
     FrameAssembler m_assembler;
+    Trace m_trace;
 };

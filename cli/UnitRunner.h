@@ -4,6 +4,7 @@
 #include "cli/UnitSession.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,11 @@ struct UnitPort
 
 /// Runs job on every port at once, one thread and one link per port: opens the port,
 /// connects as the editor does, runs the job and releases the unit. The outcomes come
-/// back in the order of ports.
+/// back in the order of ports. With trace, every frame each link writes or receives is
+/// written there as one line led by its port's name.
 std::vector<UnitOutcome> RunOnUnits(const std::vector<UnitPort>& ports, const LinkTimings& timings,
-                                    const UnitJob& job);
+                                    const UnitJob& job, std::ostream* trace = nullptr);
+
+/// One trace line: "> 10 02 00 01 01 10 10 03 11" for a written frame, "< ... ACK" for a
+/// received one with its log word, or "(damaged)" when its checksum or markers are wrong.
+std::string TraceLine(bool out, const std::vector<uint8_t>& frame);

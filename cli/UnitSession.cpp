@@ -5,6 +5,7 @@
 #include "model/Scales.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -30,6 +31,18 @@ public:
 private:
     uint8_t m_address;
 };
+
+/// How long the editor's UnLock window waits for the verdict: four 100 ms ticks.
+constexpr int kVerdictWaitMs = 400;
+
+/// The four password bytes as the editor's box makes them: letters upper-cased, at most 4.
+std::string PasswordText(const std::string& typed)
+{
+    std::string text = typed.substr(0, 4);
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
 
 std::string Printable(const std::string& text)
 {
@@ -226,4 +239,31 @@ bool UnitSession::RecallPreset(int presetNumber)
 {
     return Ask(CM_MCS_CMD(m_identity.address, RECALL_PRESET, presetNumber), nullptr,
                m_link.timings().recallWaitMs);
+}
+
+bool UnitSession::SetLock(const std::string& password)
+{
+    if (!Ask(CM_MCS_SET_LOCK(m_identity.address, PasswordText(password).c_str())))
+        return false;
+    m_identity.locked = true;
+    return true;
+}
+
+bool UnitSession::Unlock(const std::string& password)
+{
+    std::string error;
+    const std::optional<LCmd> verdict = m_link.Request(
+        CM_MCS_PASS_SUBMIT(m_identity.address, PasswordText(password).c_str()), kVerdictWaitMs,
+        0, 0, error);
+    if (!verdict)
+        return fail("Check Time Out!");
+    if (verdict->code == NAK)
+        return fail("the unit refused the password request (NAK)");
+    const int result = verdict->data.at(1);
+    if (result == 0)
+        return fail("Password Error!!");
+    if (result != 1)
+        return fail("the unit answered the password with " + std::to_string(result));
+    m_identity.locked = false;
+    return Ask(CM_MCS_CMD(m_identity.address, SAVE_FLAG));
 }

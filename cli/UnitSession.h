@@ -64,6 +64,13 @@ public:
     /// Makes preset number 0..19 the active preset.
     bool RecallPreset(int presetNumber);
 
+    /// Sets a new lock password (1..4 characters, letters upper-cased as the editor's
+    /// password box does); the unit locks its parameters with it.
+    bool SetLock(const std::string& password);
+    /// Submits the password of a locked unit. Once the unit accepts it the session goes on
+    /// as the editor's does, with the save flags.
+    bool Unlock(const std::string& password);
+
     /// Sends a command and fails on silence or a NAK; what answered goes to reply.
     bool Ask(const LCmd& command, LCmd* reply = nullptr, int waitMs = -1);
 

@@ -155,6 +155,47 @@ TEST(CliUnit, DamagedRepliesAreAskedForAgain)
     EXPECT_EQ(run.code, 0) << run.out;
 }
 
+TEST(CliUnit, LockAndUnlockWithTheUnitsPassword)
+{
+    UnitSettings settings;
+    settings.password = "AB12";
+    ServedUnit unit(settings);
+    TempDir dir;
+    struct Step
+    {
+        std::vector<std::string> args;
+        int code;
+        std::string text;
+    };
+    const std::vector<Step> steps = {
+        {{"get", dir.file("x.prs")}, 1, "the unit's parameters are locked"},
+        {{"unlock", "ab13"}, 1, "Password Error!!"},
+        {{"unlock", "ab12"}, 0, "OK unlocked"}, // typed in lower case, sent upper-cased
+        {{"info"}, 0, "K470, unlocked"},
+        {{"lock", "Qq"}, 0, "OK locked"},
+        {{"info"}, 0, "K470, locked"},
+        {{"unlock", "QQ"}, 0, "OK unlocked"},
+        {{"unlock", "QQ"}, 0, "OK not locked"},
+    };
+    for (const Step& step : steps) {
+        const ToolRun run = Tool(WithPorts(step.args, {&unit}));
+        SCOPED_TRACE(step.text);
+        EXPECT_EQ(run.code, step.code);
+        EXPECT_TRUE(Contains(run.out, step.text)) << run.out << run.err;
+    }
+}
+
+TEST(CliUnit, TraceShowsEveryFrameOfEachUnit)
+{
+    ServedUnit unit;
+    const ToolRun run = Tool(WithPorts({"info", "--trace"}, {&unit}));
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(Contains(run.err, unit.path() + " > 10 02 00 01 01 10 10 03 11\n")) << run.err;
+    EXPECT_TRUE(Contains(run.err, unit.path() + " < 10 02 01 00 01 10 10 03 11  ID TYPE\n"));
+    EXPECT_TRUE(Contains(run.err, "  VERSION\n"));
+    EXPECT_FALSE(Contains(run.out, " > "));
+}
+
 TEST(CliUnit, PortsAreFoundByTheirRegisteredName)
 {
     ServedUnit unit;
