@@ -11,7 +11,7 @@ struct ToolArgs
     std::vector<std::string> ports;    //!< from every --port, comma lists split
     bool json = false;
     bool help = false;
-    bool trace = false; //!< every frame to the error output
+    bool trace = false;   //!< every frame to the error output
     int replyWaitMs = -1; //!< --reply-wait; -1 keeps the editor's 2000 ms
 };
 

@@ -296,7 +296,8 @@ bool Unlock(const std::string& password, UnitSession& s, UnitOutcome& o)
 bool ValidPassword(const std::string& password)
 {
     return !password.empty() && password.size() <= 4 &&
-           std::all_of(password.begin(), password.end(), [](char c) { return c > 0x20 && c < 0x7F; });
+           std::all_of(password.begin(), password.end(),
+                       [](char c) { return c > 0x20 && c < 0x7F; });
 }
 
 // --- running -----------------------------------------------------------------------------
@@ -330,8 +331,10 @@ std::optional<UnitJob> JobOf(const ToolArgs& args, std::size_t units, std::strin
             return std::nullopt;
         }
         if (c == "lock")
-            return UnitJob([password](UnitSession& s, UnitOutcome& o) { return Lock(password, s, o); });
-        return UnitJob([password](UnitSession& s, UnitOutcome& o) { return Unlock(password, s, o); });
+            return UnitJob(
+                [password](UnitSession& s, UnitOutcome& o) { return Lock(password, s, o); });
+        return UnitJob(
+            [password](UnitSession& s, UnitOutcome& o) { return Unlock(password, s, o); });
     }
     if (c == "get" || c == "backup") {
         const std::string ext = c == "get" ? ".prs" : ".unt";
@@ -431,8 +434,8 @@ int Ports(const ToolArgs& args, std::ostream& out, std::ostream& err, const Tool
 
 bool Has(const std::string& command)
 {
-    for (const char* name :
-         {"ports", "info", "get", "put", "backup", "restore", "store", "recall", "lock", "unlock"}) {
+    for (const char* name : {"ports", "info", "get", "put", "backup", "restore", "store", "recall",
+                             "lock", "unlock"}) {
         if (command == name)
             return true;
     }
@@ -470,7 +473,8 @@ int Run(const ToolArgs& args, std::ostream& out, std::ostream& err, const ToolEn
     LinkTimings timings = env.timings;
     if (args.replyWaitMs > 0)
         timings.replyWaitMs = args.replyWaitMs;
-    const std::vector<UnitOutcome> outcomes = RunOnUnits(ports, timings, *job, args.trace ? &err : nullptr);
+    const std::vector<UnitOutcome> outcomes =
+        RunOnUnits(ports, timings, *job, args.trace ? &err : nullptr);
     if (args.json)
         PrintJson(args.command, outcomes, out);
     else

@@ -252,9 +252,9 @@ bool UnitSession::SetLock(const std::string& password)
 bool UnitSession::Unlock(const std::string& password)
 {
     std::string error;
-    const std::optional<LCmd> verdict = m_link.Request(
-        CM_MCS_PASS_SUBMIT(m_identity.address, PasswordText(password).c_str()), kVerdictWaitMs,
-        0, 0, error);
+    const std::optional<LCmd> verdict =
+        m_link.Request(CM_MCS_PASS_SUBMIT(m_identity.address, PasswordText(password).c_str()),
+                       kVerdictWaitMs, 0, 0, error);
     if (!verdict)
         return fail("Check Time Out!");
     if (verdict->code == NAK)

@@ -120,8 +120,10 @@ TEST(CliUnit, AFailingUnitReportsItsOwnErrorWhileTheOthersSucceed)
     ServedUnit wrong(older);
     ServedUnit closed(locked);
     WriteAll(dir.file("in.unt"), UnitFileOf({{3, DistinctImage()}}));
-    const ToolRun run = Tool(WithPorts({"restore", dir.file("in.unt"), "--json"},
-                                       {&good1, &quiet, &quitter, &wrong, &closed, &good2}));
+    std::vector<std::string> args = WithPorts({"restore", dir.file("in.unt"), "--json"},
+                                              {&good1, &quiet, &quitter, &wrong, &closed, &good2});
+    args.push_back("--port=" + dir.file("no-such-port"));
+    const ToolRun run = Tool(args);
     EXPECT_EQ(run.code, 1);
     const std::vector<std::pair<bool, std::string>> expected = {
         {true, "1 presets written"},
@@ -131,6 +133,7 @@ TEST(CliUnit, AFailingUnitReportsItsOwnErrorWhileTheOthersSucceed)
          "The Control Unit's Version is UnMatched!! (the unit reports \\\"4RE VARIZIRO K460\\\")"},
         {false, "the unit's parameters are locked"},
         {true, "1 presets written"},
+        {false, "COM Port Error!! (No such file or directory)"},
     };
     std::size_t at = 0;
     for (const auto& [ok, message] : expected) {
@@ -139,7 +142,7 @@ TEST(CliUnit, AFailingUnitReportsItsOwnErrorWhileTheOthersSucceed)
         EXPECT_TRUE(Contains(run.out.substr(at, 200), message)) << message << "\n" << run.out;
         ++at;
     }
-    EXPECT_TRUE(Contains(run.out, "\"succeeded\": 2,\n  \"failed\": 4"));
+    EXPECT_TRUE(Contains(run.out, "\"succeeded\": 2,\n  \"failed\": 5"));
 }
 
 TEST(CliUnit, DamagedRepliesAreAskedForAgain)
