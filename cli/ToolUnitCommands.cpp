@@ -13,6 +13,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace UnitCommands {
 
@@ -44,8 +45,10 @@ std::string PathForUnit(const std::string& path, const std::string& port, std::s
     if (units == 1)
         return path;
     std::string tag = BaseName(port);
-    std::replace_if(
-        tag.begin(), tag.end(), [](char c) { return !std::isalnum((unsigned char)c); }, '_');
+    for (char& c : tag) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+            c = '_';
+    }
     const std::string withExt = PresetFiles::WithExtension(path, ext);
     return withExt.substr(0, withExt.size() - ext.size()) + "-" + tag + ext;
 }
@@ -310,8 +313,8 @@ int Usage(std::ostream& err, const std::string& command, const std::string& why)
 
 /// The job of a command, after its operands were checked; nothing when they are wrong
 /// (why says how) or a file cannot be used (fileError is set).
-std::optional<UnitJob> JobOf(const ToolArgs& args, std::size_t units, std::string& why,
-                             bool& fileError)
+std::optional<UnitJob> JobOf(const ToolArgs& args, const std::vector<UnitPort>& ports,
+                             std::string& why, bool& fileError)
 {
     const std::string& c = args.command;
     const std::vector<std::string>& ops = args.operands;
@@ -340,6 +343,15 @@ std::optional<UnitJob> JobOf(const ToolArgs& args, std::size_t units, std::strin
         const std::string ext = c == "get" ? ".prs" : ".unt";
         const std::string path = ops[0];
         const bool get = c == "get";
+        const std::size_t units = ports.size();
+        std::set<std::string> paths;
+        for (const UnitPort& port : ports) {
+            if (!paths.insert(PathForUnit(path, port.name, units, ext)).second) {
+                why = "two ports would write the same file " +
+                      PathForUnit(path, port.name, units, ext);
+                return std::nullopt;
+            }
+        }
         return UnitJob([=](UnitSession& s, UnitOutcome& o) {
             const std::string own = PathForUnit(path, o.port, units, ext);
             return get ? Get(own, s, o) : Backup(own, s, o);
@@ -462,7 +474,7 @@ int Run(const ToolArgs& args, std::ostream& out, std::ostream& err, const ToolEn
     }
     std::string why;
     bool fileError = false;
-    const std::optional<UnitJob> job = JobOf(args, ports.size(), why, fileError);
+    const std::optional<UnitJob> job = JobOf(args, ports, why, fileError);
     if (!job) {
         if (fileError) {
             err << "karaoke-dsp-tool: " << why << "\n";

@@ -141,6 +141,11 @@ UnitLink::Got UnitLink::await(const std::vector<uint8_t>& request, int waitMs, L
                     return got;
                 continue;
             }
+            if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                error = n == 0 ? std::string("the port was closed")
+                               : std::string("cannot read from the port: ") + std::strerror(errno);
+                return Got::Failed;
+            }
         }
         if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
             error = "the port was closed";

@@ -195,6 +195,10 @@ TEST(CliUsage, ExitCodesAndHelp)
         {{"recall", "U17", "--port", "/dev/null"}, 2, "U17 names no preset"},
         {{"store", "3", "TOO LONG", "--port", "/dev/null"}, 2, "1 to 7 printable"},
         {{"--reply-wait", "0", "info"}, 2, "--reply-wait"},
+        {{"backup", "x.unt", "--port", "/a/tty3,/b/tty3"},
+         2,
+         "two ports would write the same file"},
+        {{"info", "--port", "/a/tty3", "--port", "/a/tty3"}, 2, "given twice"},
     };
     for (const Case& c : cases) {
         const ToolRun run = Tool(c.args);
