@@ -53,7 +53,7 @@ ToolEnvironment TestEnvironment()
     env.roots.sysTtyDir = empty.path();
     env.roots.simulatorDir = empty.path() + "/ports";
     // A silent unit is given up after a few short waits instead of the editor's 14 s.
-    env.timings.replyWaitMs = 150;
+    env.timings.replyWaitMs = 300;
     return env;
 }
 
