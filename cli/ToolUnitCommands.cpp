@@ -112,7 +112,8 @@ bool Info(UnitSession& s, UnitOutcome& o)
     SavedFlags saved{};
     int number = 0;
     PresetImage active{};
-    if (!s.ReadSavedFlags(saved) || !s.ReadPresetNumber(number) || !s.ReadActivePreset(active))
+    // The editor's start-up chain, in its order: flags, number, names, active preset.
+    if (!s.ReadSavedFlags(saved) || !s.ReadPresetNumber(number))
         return false;
     std::string names = "[";
     for (int k = 0; k < Preset::kUserPresets; ++k) {
@@ -126,6 +127,8 @@ bool Info(UnitSession& s, UnitOutcome& o)
                  ", \"name\": " + JsonTree::Quote(name) +
                  ", \"saved\": " + (isSaved ? "true" : "false") + "}";
     }
+    if (!s.ReadActivePreset(active))
+        return false;
     const std::string activeName = PresetFields::NameOf(active);
     o.facts.push_back({"activePreset", JsonTree::Quote(Scales::PresetNumberText(number))});
     o.facts.push_back({"activeName", JsonTree::Quote(activeName)});
