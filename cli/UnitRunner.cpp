@@ -1,7 +1,10 @@
 #include "cli/UnitRunner.h"
 
+#include "link/FrameTrace.h"
+
 #include "link/Commands.h"
 
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -13,6 +16,7 @@ struct TraceSink
 {
     std::ostream* stream = nullptr;
     std::mutex mutex; //!< Protects stream
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 UnitOutcome RunOne(const UnitPort& port, const LinkTimings& timings, const UnitJob& job,
@@ -23,7 +27,15 @@ UnitOutcome RunOne(const UnitPort& port, const LinkTimings& timings, const UnitJ
     UnitLink link(timings);
     if (trace.stream) {
         link.SetTrace([&trace, name = port.name](bool out, const std::vector<uint8_t>& frame) {
-            const std::string line = name + " " + TraceLine(out, frame) + "\n";
+            // The editor's session-trace lines, led by the port, so a trace of many units
+            // can be split per unit and laid beside the editor's or the unit's own.
+            const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - trace.start)
+                                   .count();
+            const std::string line =
+                name + " " +
+                TraceLine(std::chrono::system_clock::now(), since, out ? "out" : "in", frame, out) +
+                "\n";
             const std::lock_guard<std::mutex> lock(trace.mutex);
             *trace.stream << line << std::flush;
         });
@@ -47,20 +59,6 @@ UnitOutcome RunOne(const UnitPort& port, const LinkTimings& timings, const UnitJ
 }
 
 } // namespace
-
-std::string TraceLine(bool out, const std::vector<uint8_t>& frame)
-{
-    std::string line = out ? ">" : "<";
-    for (uint8_t byte : frame) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, " %02X", byte);
-        line += hex;
-    }
-    if (out)
-        return line;
-    const std::optional<LCmd> reply = LCmd::ChecksumOk(frame) ? LCmd::Decode(frame) : std::nullopt;
-    return line + "  " + (reply ? LogWordOf(reply->code) : "(damaged)");
-}
 
 std::vector<UnitOutcome> RunOnUnits(const std::vector<UnitPort>& ports, const LinkTimings& timings,
                                     const UnitJob& job, std::ostream* trace)

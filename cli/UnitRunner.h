@@ -37,7 +37,3 @@ struct UnitPort
 /// written there as one line led by its port's name.
 std::vector<UnitOutcome> RunOnUnits(const std::vector<UnitPort>& ports, const LinkTimings& timings,
                                     const UnitJob& job, std::ostream* trace = nullptr);
-
-/// One trace line: "> 10 02 00 01 01 10 10 03 11" for a written frame, "< ... ACK" for a
-/// received one with its log word, or "(damaged)" when its checksum or markers are wrong.
-std::string TraceLine(bool out, const std::vector<uint8_t>& frame);

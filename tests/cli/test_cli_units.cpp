@@ -193,10 +193,12 @@ TEST(CliUnit, TraceShowsEveryFrameOfEachUnit)
     ServedUnit unit;
     const ToolRun run = Tool(WithPorts({"info", "--trace"}, {&unit}));
     EXPECT_EQ(run.code, 0);
-    EXPECT_TRUE(Contains(run.err, unit.path() + " > 10 02 00 01 01 10 10 03 11\n")) << run.err;
-    EXPECT_TRUE(Contains(run.err, unit.path() + " < 10 02 01 00 01 10 10 03 11  ID TYPE\n"));
-    EXPECT_TRUE(Contains(run.err, "  VERSION\n"));
-    EXPECT_FALSE(Contains(run.out, " > "));
+    // The editor's session-trace lines, each led by its port.
+    EXPECT_TRUE(Contains(run.err, "out: 10 02 00 01 01 10 10 03 11 | ID_TYPE\n")) << run.err;
+    EXPECT_TRUE(Contains(run.err, "in: 10 02 01 00 01 10 10 03 11 | ID TYPE\n"));
+    EXPECT_TRUE(Contains(run.err, unit.path() + " 20"));
+    EXPECT_TRUE(Contains(run.err, " | VERSION "));
+    EXPECT_FALSE(Contains(run.out, " out: "));
 }
 
 TEST(CliUnit, PortsAreFoundByTheirRegisteredName)
