@@ -90,23 +90,6 @@ std::string RoundingText(const FittedBand& b)
     return out;
 }
 
-/// The reason a filter cannot become a band of the channel, or empty when it can.
-std::string Refusal(const SourceFilter& f, const ChannelBands& channel)
-{
-    if (!std::isfinite(f.gainDb) || std::fabs(f.gainDb) > kMaxGainDb + 1e-9)
-        return "gain " + Num(f.gainDb) + " dB is beyond the unit's ±12 dB";
-    const double low = Scales::FrequencyOfIndex(0);
-    const double high = Scales::FrequencyOfIndex(channel.maxFreqIndex);
-    const double halfStep = std::pow(Scales::kFreqStep, 0.5);
-    if (!std::isfinite(f.frequencyHz) || f.frequencyHz < low / halfStep ||
-        f.frequencyHz > high * halfStep)
-        return "frequency " + HzText(f.frequencyHz) + " is outside this channel's " + HzText(low) +
-               " to " + HzText(high);
-    if (!std::isfinite(f.q) || f.q <= 0)
-        return "Q is not a positive number";
-    return {};
-}
-
 } // namespace
 
 double UnitPeakQ(double sourceQ, double gainDb)
@@ -126,6 +109,29 @@ double ShelfCentreOfCorner(SourceShape shape, double cornerHz, double gainDb)
     const double r = std::pow(10.0, std::fabs(gainDb) / 80.0);
     const double t = Prewarped(cornerHz);
     return Unwarped(shape == SourceShape::LowShelf ? t * r : t / r);
+}
+
+/// The reason a filter cannot become a band of the channel, or empty when it can.
+static std::string Refusal(const SourceFilter& f, const ChannelBands& channel)
+{
+    if (!std::isfinite(f.gainDb) || std::fabs(f.gainDb) > kMaxGainDb + 1e-9)
+        return "gain " + Num(f.gainDb) + " dB is beyond the unit's ±12 dB";
+    if (!std::isfinite(f.frequencyHz) || f.frequencyHz <= 0 ||
+        f.frequencyHz >= ResponseGrid::kHalfRate)
+        return "frequency " + HzText(f.frequencyHz) + " is not below half the 48 kHz rate";
+    if (!std::isfinite(f.q) || f.q <= 0)
+        return "Q is not a positive number";
+    // A shelf is set by its corner, which is what has to lie on the unit's scale.
+    const double unitHz = f.shape == SourceShape::Peak
+                              ? f.frequencyHz
+                              : UnitShelfCorner(f.shape, f.frequencyHz, f.gainDb);
+    const double low = Scales::FrequencyOfIndex(0);
+    const double high = Scales::FrequencyOfIndex(channel.maxFreqIndex);
+    const double halfStep = std::pow(Scales::kFreqStep, 0.5);
+    if (unitHz < low / halfStep || unitHz > high * halfStep)
+        return std::string(f.shape == SourceShape::Peak ? "frequency " : "shelf corner ") +
+               HzText(unitHz) + " is outside this channel's " + HzText(low) + " to " + HzText(high);
+    return {};
 }
 
 FittedBand FitBand(const SourceFilter& filter, int maxFreqIndex)

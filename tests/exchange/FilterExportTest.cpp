@@ -21,6 +21,11 @@ std::vector<ExportBand> Spread()
             out.push_back({UnitBand{g, freq, q, type}, false});
             ++k;
         }
+    // The ends of the frequency scale, where a shelf's centre lies beyond the corner.
+    for (int type = 0; type < 3; ++type)
+        for (int freq : {0, 300})
+            for (int g : {0, 48})
+                out.push_back({UnitBand{g, freq, freq == 0 ? 0 : 100, type}, false});
     return out;
 }
 

@@ -106,7 +106,7 @@ TEST(ImportPlan, FiltersThatDoNotFitAreListedWithTheirReason)
     ASSERT_EQ(plan.unused.size(), 4u);
     EXPECT_NE(plan.unused[0].reason.find("±12 dB"), std::string::npos);
     EXPECT_NE(plan.unused[1].reason.find("outside"), std::string::npos);
-    EXPECT_NE(plan.unused[2].reason.find("outside"), std::string::npos);
+    EXPECT_NE(plan.unused[2].reason.find("half the 48 kHz rate"), std::string::npos);
     EXPECT_NE(plan.unused[3].reason.find("only 3 bands"), std::string::npos);
     EXPECT_EQ(plan.unused[3].source.line, 7);
 
@@ -116,6 +116,13 @@ TEST(ImportPlan, FiltersThatDoNotFitAreListedWithTheirReason)
     ASSERT_EQ(sub.bands.size(), 1u);
     ASSERT_EQ(sub.unused.size(), 1u);
     EXPECT_LE(sub.bands[0].band.freqIndex, 118);
+    // A shelf is placed by its corner: a 12 dB low shelf centred at 20 Hz has its corner
+    // below the lowest step, the same shelf at 30 Hz does not.
+    const ImportPlan shelves =
+        PlanImport({Source(kLs, 20, 12, 0.7071), Source(kLs, 30, 12, 0.7071)}, BandsOfChannel(0));
+    ASSERT_EQ(shelves.unused.size(), 1u);
+    EXPECT_NE(shelves.unused[0].reason.find("shelf corner"), std::string::npos);
+    EXPECT_EQ(shelves.bands.size(), 1u);
     EXPECT_EQ(BandsOfChannel(0).count, 7);
     EXPECT_EQ(BandsOfChannel(1).count, 5);
 }
