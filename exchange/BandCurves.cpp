@@ -66,6 +66,38 @@ BiquadCoefficients UnitSection(const UnitBand& band)
                          0.0f, 0.0f);
 }
 
+std::vector<double> CoarsePower(const BiquadCoefficients& c)
+{
+    constexpr int kStep = 4;
+    const Span s = AudibleSpan();
+    const ResponseGrid::Trig& t = ResponseGrid::TrigTable();
+    std::vector<double> out;
+    out.reserve(std::size_t((s.last - s.first) / kStep + 1));
+    for (int i = s.first; i <= s.last; i += kStep) {
+        const double nr = c.b0 + c.b1 * t.cos1[i] + c.b2 * t.cos2[i];
+        const double ni = c.b1 * t.sin1[i] + c.b2 * t.sin2[i];
+        const double ar = 1.0 + c.a1 * t.cos1[i] + c.a2 * t.cos2[i];
+        const double ai = c.a1 * t.sin1[i] + c.a2 * t.sin2[i];
+        const double den = ar * ar + ai * ai;
+        const double num = nr * nr + ni * ni;
+        out.push_back(num / den);
+    }
+    return out;
+}
+
+double MaxCoarseGap(const std::vector<double>& a, const std::vector<double>& b)
+{
+    // A zero or unbounded ratio counts as the stand-in limit the curves use in dB.
+    constexpr double kLimit = 1e40;
+    double high = 1.0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const double r = a[i] / b[i];
+        const double worse = r >= 1.0 ? r : 1.0 / r;
+        high = std::isfinite(worse) ? std::max(high, worse) : kLimit;
+    }
+    return 10.0 * std::log10(std::min(high, kLimit));
+}
+
 double MaxDeviation(const std::vector<double>& a, const std::vector<double>& b)
 {
     const Span s = AudibleSpan();

@@ -18,6 +18,13 @@ std::vector<double> Curve(const BiquadCoefficients& c);
 /// The unit's own section for a band, as the response computation designs it.
 BiquadCoefficients UnitSection(const UnitBand& band);
 
+/// Power ratio |H|^2 at every fourth grid index from 20 Hz to 20 kHz: enough to rank
+/// candidate bands at a fraction of the work of a whole curve in dB.
+std::vector<double> CoarsePower(const BiquadCoefficients& c);
+
+/// Largest dB gap between two coarse power curves, with one logarithm for the lot.
+double MaxCoarseGap(const std::vector<double>& a, const std::vector<double>& b);
+
 /// Largest |a - b| over the grid indices from 20 Hz to 20 kHz.
 double MaxDeviation(const std::vector<double>& a, const std::vector<double>& b);
 

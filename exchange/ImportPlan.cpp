@@ -145,13 +145,17 @@ FittedBand FitBand(const SourceFilter& filter, int maxFreqIndex)
     const UnitBand start{NearestGainCode(filter.gainDb),
                          NearestFreqIndex(out.idealFrequencyHz, maxFreqIndex),
                          NearestQCode(out.idealQ), TypeOfShape(filter.shape)};
-    const std::vector<double> source = BandCurves::Curve(RbjShapes::Design(filter));
+    const BiquadCoefficients design = RbjShapes::Design(filter);
+    const std::vector<double> source = BandCurves::CoarsePower(design);
+    const auto gap = [&source](const UnitBand& b) {
+        return BandCurves::MaxCoarseGap(source,
+                                        BandCurves::CoarsePower(BandCurves::UnitSection(b)));
+    };
     // Shelves have no Q on the unit, so their search spends its steps on frequency.
     const int freqReach = peak ? 2 : 6;
     const int qReach = peak ? 3 : 0;
     UnitBand best = start;
-    double bestDev =
-        BandCurves::MaxDeviation(source, BandCurves::Curve(BandCurves::UnitSection(start)));
+    double bestGap = gap(start);
     for (int dg = -1; dg <= 1; ++dg)
         for (int df = -freqReach; df <= freqReach; ++df)
             for (int dq = -qReach; dq <= qReach; ++dq) {
@@ -161,13 +165,15 @@ FittedBand FitBand(const SourceFilter& filter, int maxFreqIndex)
                     c.freqIndex > maxFreqIndex || c.qCode < 0 || c.qCode > Scales::kQCodeMax ||
                     c == start)
                     continue;
-                const double dev =
-                    BandCurves::MaxDeviation(source, BandCurves::Curve(BandCurves::UnitSection(c)));
-                if (dev < bestDev - 1e-9) {
-                    bestDev = dev;
+                const double g = gap(c);
+                if (g < bestGap - 1e-9) {
+                    bestGap = g;
                     best = c;
                 }
             }
+    // The reported deviation is measured on every grid point of the range.
+    const double bestDev = BandCurves::MaxDeviation(
+        BandCurves::Curve(design), BandCurves::Curve(BandCurves::UnitSection(best)));
     out.band = best;
     out.deviationDb = bestDev;
     out.rounding = RoundingText(out);
