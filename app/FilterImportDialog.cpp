@@ -124,11 +124,18 @@ void FilterImportDialog::replan()
     fillBands();
     fillUnused();
     m_ok->setEnabled(!m_plan.bands.empty());
-    m_summary->setText(tr("%1 filters from the %2; %3 become bands, %4 lines not used.")
-                           .arg(m_parsed.filters.size())
-                           .arg(QString::fromStdString(FormatName(m_parsed.format)))
-                           .arg(m_plan.bands.size())
-                           .arg(m_plan.unused.size() + m_parsed.skipped.size()));
+    QString summary =
+        tr("%1 filters from the %2; %3 become bands, %4 lines not used. "
+           "Largest deviation of the whole curve: %5.")
+            .arg(m_parsed.filters.size())
+            .arg(QString::fromStdString(FormatName(m_parsed.format)))
+            .arg(m_plan.bands.size())
+            .arg(m_plan.unused.size() + m_parsed.skipped.size())
+            .arg(QString::fromStdString(Scales::Format("%.2f dB", m_plan.totalDeviationDb)));
+    if (m_parsed.preampDb != 0)
+        summary += tr(" The preamp of %1 is a headroom hint and is not applied.")
+                       .arg(QString::fromStdString(Scales::Format("%.1f dB", m_parsed.preampDb)));
+    m_summary->setText(summary);
 }
 
 void FilterImportDialog::fillBands()

@@ -196,5 +196,17 @@ ImportPlan PlanImport(const std::vector<SourceFilter>& filters, const ChannelBan
         }
         plan.bands.push_back(FitBand(f, channel.maxFreqIndex));
     }
+    // Rounding errors of neighbouring bands can add up or cancel: the whole curve counts.
+    std::vector<double> sources(ResponseGrid::kSize, 0.0);
+    std::vector<double> units(ResponseGrid::kSize, 0.0);
+    for (const FittedBand& b : plan.bands) {
+        const std::vector<double> s = BandCurves::Curve(RbjShapes::Design(b.source));
+        const std::vector<double> u = BandCurves::Curve(BandCurves::UnitSection(b.band));
+        for (int i = 0; i < ResponseGrid::kSize; ++i) {
+            sources[std::size_t(i)] += s[std::size_t(i)];
+            units[std::size_t(i)] += u[std::size_t(i)];
+        }
+    }
+    plan.totalDeviationDb = BandCurves::MaxDeviation(sources, units);
     return plan;
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,9 @@ TEST_F(FilterImport, EnterAppliesTheReviewedBandsToTheChannel)
         EXPECT_TRUE(table->item(0, 0)->text().startsWith(QStringLiteral("line 2:")));
         EXPECT_EQ(table->item(0, 1)->text(), BandText(0, reviewed[0]));
         EXPECT_TRUE(table->item(0, 3)->text().endsWith(QStringLiteral(" dB")));
+        const QString summary = d.findChild<QLabel*>(QStringLiteral("lbImportSummary"))->text();
+        EXPECT_TRUE(summary.contains(QStringLiteral("-6.4 dB"))) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("whole curve"))) << summary.toStdString();
         unusedRows = unused->rowCount();
         firstWhy = unused->item(0, 2)->text();
         QTest::keyClick(&d, Qt::Key_Return);

@@ -104,6 +104,26 @@ TEST(ImportPlan, FiltersThatDoNotFitAreListedWithTheirReason)
     EXPECT_EQ(plan.bands[1].source.line, 5);
     EXPECT_EQ(plan.bands[2].source.line, 6);
     ASSERT_EQ(plan.unused.size(), 4u);
+    // The whole curve's deviation, measured independently over the bands taken.
+    double total = 0;
+    Plot unit;
+    for (int r = 0; r < 3; ++r) {
+        const UnitBand& b = plan.bands[std::size_t(r)].band;
+        unit.SetSection(r, Scales::DbOfPeqGainCode(b.gainCode),
+                        Scales::FrequencyOfIndex(b.freqIndex), Scales::QOfCode(b.qCode),
+                        b.type + 1);
+    }
+    unit.SumSections();
+    for (int i = 0; i < ResponseGrid::kSize; ++i) {
+        const double f = ResponseGrid::FrequencyOfIndex(i);
+        if (f < 20 || f > 20000)
+            continue;
+        double source = 0;
+        for (const FittedBand& b : plan.bands)
+            source += CookbookDb(b.source, f);
+        total = std::max(total, std::fabs(source - unit.section(Plot::kTotalSlot).response[i]));
+    }
+    EXPECT_NEAR(plan.totalDeviationDb, total, 1e-6);
     EXPECT_NE(plan.unused[0].reason.find("±12 dB"), std::string::npos);
     EXPECT_NE(plan.unused[1].reason.find("outside"), std::string::npos);
     EXPECT_NE(plan.unused[2].reason.find("half the 48 kHz rate"), std::string::npos);
