@@ -51,6 +51,9 @@ std::vector<std::string> Lines(std::string_view text)
 {
     std::vector<std::string> out;
     std::string line;
+    // Editors on some systems start a UTF-8 file with a byte order mark; it is no text.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\n' || c == '\r') {

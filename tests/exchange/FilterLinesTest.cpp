@@ -162,6 +162,17 @@ TEST(FilterLines, FormatIsDetectedFromTheText)
     EXPECT_EQ(FilterFile::Detect(""), kApo);
 }
 
+TEST(FilterLines, AByteOrderMarkHidesNoFirstLine)
+{
+    const ParsedFilters apo = FilterFile::Parse("\xEF\xBB\xBF"
+                                                "Filter 1: ON PK Fc 50 Hz Gain -3.0 dB Q 10.00\n");
+    ASSERT_EQ(apo.filters.size(), 1u);
+    EXPECT_TRUE(apo.skipped.empty());
+    EXPECT_EQ(FilterFile::Detect("\xEF\xBB\xBF"
+                                 "Filter Settings file\n"),
+              kRew);
+}
+
 TEST(FilterLines, HostileTextGivesReasonsNotFilters)
 {
     const char raw[] = "\0\xff\xfe:::\nFilter 1: ON\nFilter: ON PK Fc Hz Gain dB Q\n";
