@@ -185,7 +185,14 @@ LineResult ReadFilter(const std::string& params, FilterFormat format)
     SourceFilter s;
     s.shape = m.shape;
     s.gainDb = *gain;
-    s.frequencyHz = m.cornerFrequency ? CentreOfCorner(m.shape, *fc, *gain) : *fc;
+    s.frequencyHz = *fc;
+    if (m.cornerFrequency) {
+        // Only a corner below half the rate has a centre; a huge gain pushes it off the scale.
+        s.frequencyHz = *fc < 24000.0 ? CentreOfCorner(m.shape, *fc, *gain) : 0.0;
+        if (!(s.frequencyHz > 0 && s.frequencyHz < 24000.0))
+            return "shelf corner " + *f.fc + " Hz with gain " + *f.gain +
+                   " dB has no centre below half the 48 kHz rate";
+    }
     if (f.q) {
         const std::optional<double> q = LocaleNumber::Parse(*f.q);
         if (!q || !(*q > 0))

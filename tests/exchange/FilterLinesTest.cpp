@@ -73,6 +73,8 @@ TEST(FilterLines, RealWorldLinesGiveTheirFilterOrTheirReason)
         {kApo, "Filter: ON PK Fc 100Hz Gain -3dB Q 2", true, kPk, 100, -3, 2},
         {kApo, "Filter 3: OFF PK Fc 200 Hz Gain 3.0 dB Q 1.0", false, kPk, 0, 0, 0, "off"},
         {kApo, "Filter 4: ON LP Fc 200 Hz", false, kPk, 0, 0, 0, "no matching band"},
+        {kApo, "Filter 5: ON HS Fc 5000000 Hz Gain 3 dB", false, kPk, 0, 0, 0, "no centre"},
+        {kApo, "Filter 5: ON LS Fc 100 Hz Gain -100000 dB", false, kPk, 0, 0, 0, "no centre"},
         {kApo, "Filter 4: ON PK Fc abc Hz Gain 1 dB Q 1", false, kPk, 0, 0, 0, "frequency"},
         {kApo, "Filter 4: ON PK Fc 100 Hz Gain x dB Q 1", false, kPk, 0, 0, 0, "gain"},
         {kApo, "Filter 4: ON PK Fc 100 Hz Gain 1 dB", false, kPk, 0, 0, 0, "without Q"},
