@@ -1,6 +1,7 @@
 #include "app/FilterExport.h"
 
 #include "app/ChannelNames.h"
+#include "app/FilterImport.h"
 #include "app/Fmain.h"
 #include "app/Prompts.h"
 #include "exchange/FilterExport.h"
@@ -31,7 +32,7 @@ std::vector<ExportBand> BandsOf(const TfmMain& window, int channel)
 
 } // namespace
 
-FilterExportDialog::FilterExportDialog(QWidget* parent) : QDialog(parent)
+FilterExportDialog::FilterExportDialog(int channel, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FilterExportDialog"));
     setWindowTitle(tr("Export Filters"));
@@ -40,6 +41,7 @@ FilterExportDialog::FilterExportDialog(QWidget* parent) : QDialog(parent)
     m_channel->setObjectName(QStringLiteral("cbExportChannel"));
     for (const char* name : kChannelNames)
         m_channel->addItem(QLatin1String(name));
+    m_channel->setCurrentIndex(qBound(0, channel, 5));
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("cbExportFormat"));
     m_format->addItem(tr("Equaliser configuration text (.txt)"));
@@ -67,7 +69,7 @@ FilterExportDialog::Format FilterExportDialog::format() const
 
 void ExportFilters(TfmMain& window)
 {
-    FilterExportDialog choice(&window);
+    FilterExportDialog choice(ShownChannel(window), &window);
     if (choice.exec() != QDialog::Accepted)
         return;
     const bool yaml = choice.format() == FilterExportDialog::Yaml;

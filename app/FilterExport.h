@@ -17,7 +17,8 @@ public:
         Yaml = 1,       //!< YAML with Biquad filters
     };
 
-    explicit FilterExportDialog(QWidget* parent = nullptr);
+    /// Starts on channel 0..5.
+    explicit FilterExportDialog(int channel = 0, QWidget* parent = nullptr);
     /// Channel 0..5 chosen.
     int channel() const;
     /// Format chosen.

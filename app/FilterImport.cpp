@@ -8,6 +8,7 @@
 #include "exchange/FilterFile.h"
 
 #include <QFile>
+#include <QTabWidget>
 
 namespace {
 
@@ -44,6 +45,17 @@ void TfmMain::ApplyPeqBands(int channel, const std::vector<PeqBand>& bands)
         model().SendPeqBand(group, number, band);
 }
 
+int ShownChannel(const TfmMain& window)
+{
+    const QWidget* page = window.pcMenuTab ? window.pcMenuTab->currentWidget() : nullptr;
+    const QWidget* const pages[] = {window.tsMic,    window.tsMusic,     window.tsMain,
+                                    window.tsCenter, window.tsSubwoofer, window.tsEffect};
+    for (int channel = 0; channel < 6; ++channel)
+        if (page && page == pages[channel])
+            return channel;
+    return 0;
+}
+
 void ImportFilters(TfmMain& window)
 {
     const QString path =
@@ -65,7 +77,8 @@ void ImportFilters(TfmMain& window)
     ParsedFilters parsed =
         FilterFile::Parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     FilterImportDialog dialog(
-        std::move(parsed), [&window](int channel) { return BandsOf(window, channel); }, 0, &window);
+        std::move(parsed), [&window](int channel) { return BandsOf(window, channel); },
+        ShownChannel(window), &window);
     if (dialog.exec() != QDialog::Accepted || dialog.plan().bands.empty())
         return;
     window.ApplyPeqBands(dialog.channel(), dialog.bands());

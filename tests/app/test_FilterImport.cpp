@@ -155,13 +155,15 @@ TEST_F(FilterImport, EscapeAndUnreadableFilesChangeNothing)
 TEST_F(FilterImport, TheChannelIsChosenInTheReview)
 {
     const std::vector<PeqBand> micBefore = bandsOf(0, 0, 7);
+    window->pcMenuTab->setCurrentWidget(window->tsMusic); // the review starts on this page's
     prompts.files = {write("apo.txt", "Filter 1: ON PK Fc 100 Hz Gain -3 dB Q 1.41\n"
                                       "Filter 2: ON PK Fc 2000 Hz Gain 3 dB Q 1.41\n")};
     int unusedOnSub = -1;
     ASSERT_TRUE(whileModal<FilterImportDialog>("ImportFilters", [&](FilterImportDialog& d) {
         auto* channel = d.findChild<QComboBox*>(QStringLiteral("cbImportChannel"));
         channel->setFocus();
-        for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(d.channel(), 1);
+        for (int i = 0; i < 3; ++i)
             QTest::keyClick(channel, Qt::Key_Down);
         EXPECT_EQ(d.channel(), 4);
         unusedOnSub = int(d.plan().unused.size());
@@ -189,10 +191,12 @@ TEST_F(FilterImport, TheChannelIsChosenInTheReview)
     EXPECT_FALSE(okEnabled);
 }
 
-// Export writes the chosen channel in the chosen format; importing the file gives back the
+// Export writes the chosen channel (the page shown, unless chosen otherwise) in the chosen
+// format; importing the file gives back the
 // same bands.
 TEST_F(FilterImport, ExportedFilesImportAsTheSameBands)
 {
+    window->pcMenuTab->setCurrentWidget(window->tsMain);
     for (int format = 0; format < 2; ++format) {
         // Distinct bands on Main L/R, set as edits would.
         window->model().SetPeqBand(1, 0, 0, PeqBand{30, 60, 40, 1}, false);
@@ -205,9 +209,7 @@ TEST_F(FilterImport, ExportedFilesImportAsTheSameBands)
         ASSERT_TRUE(whileModal<FilterExportDialog>("ExportFilters", [&](FilterExportDialog& d) {
             auto* channel = d.findChild<QComboBox*>(QStringLiteral("cbExportChannel"));
             auto* kind = d.findChild<QComboBox*>(QStringLiteral("cbExportFormat"));
-            channel->setFocus();
-            QTest::keyClick(channel, Qt::Key_Down);
-            QTest::keyClick(channel, Qt::Key_Down);
+            EXPECT_EQ(channel->currentIndex(), 2); // the page shown
             kind->setFocus();
             if (format)
                 QTest::keyClick(kind, Qt::Key_Down);
@@ -219,10 +221,7 @@ TEST_F(FilterImport, ExportedFilesImportAsTheSameBands)
             window->model().SetPeqBand(1, 0, b, PeqBand{24, 100, 10, 0}, false);
         prompts.files = {path};
         ASSERT_TRUE(whileModal<FilterImportDialog>("ImportFilters", [](FilterImportDialog& d) {
-            auto* channel = d.findChild<QComboBox*>(QStringLiteral("cbImportChannel"));
-            channel->setFocus();
-            QTest::keyClick(channel, Qt::Key_Down);
-            QTest::keyClick(channel, Qt::Key_Down);
+            EXPECT_EQ(d.channel(), 2);
             QTest::keyClick(&d, Qt::Key_Return);
         }));
         const std::vector<PeqBand> after = bandsOf(1, 0, 3);
