@@ -134,24 +134,17 @@ static std::string Refusal(const SourceFilter& f, const ChannelBands& channel)
     return {};
 }
 
-FittedBand FitBand(const SourceFilter& filter, int maxFreqIndex)
+/// The band of the least deviation from the source among the steps around start: the next
+/// gain steps, and frequency and Q steps as far as a rounding can plausibly have moved them.
+static UnitBand BestNearby(const UnitBand& start, const std::vector<double>& source,
+                           int maxFreqIndex)
 {
-    FittedBand out;
-    out.source = filter;
-    const bool peak = filter.shape == SourceShape::Peak;
-    out.idealQ = peak ? UnitPeakQ(filter.q, filter.gainDb) : std::sqrt(0.5);
-    out.idealFrequencyHz = peak ? filter.frequencyHz
-                                : UnitShelfCorner(filter.shape, filter.frequencyHz, filter.gainDb);
-    const UnitBand start{NearestGainCode(filter.gainDb),
-                         NearestFreqIndex(out.idealFrequencyHz, maxFreqIndex),
-                         NearestQCode(out.idealQ), TypeOfShape(filter.shape)};
-    const BiquadCoefficients design = RbjShapes::Design(filter);
-    const std::vector<double> source = BandCurves::CoarsePower(design);
     const auto gap = [&source](const UnitBand& b) {
         return BandCurves::MaxCoarseGap(source,
                                         BandCurves::CoarsePower(BandCurves::UnitSection(b)));
     };
     // Shelves have no Q on the unit, so their search spends its steps on frequency.
+    const bool peak = start.type == 0;
     const int freqReach = peak ? 2 : 6;
     const int qReach = peak ? 3 : 0;
     UnitBand best = start;
@@ -171,6 +164,22 @@ FittedBand FitBand(const SourceFilter& filter, int maxFreqIndex)
                     best = c;
                 }
             }
+    return best;
+}
+
+FittedBand FitBand(const SourceFilter& filter, int maxFreqIndex)
+{
+    FittedBand out;
+    out.source = filter;
+    const bool peak = filter.shape == SourceShape::Peak;
+    out.idealQ = peak ? UnitPeakQ(filter.q, filter.gainDb) : std::sqrt(0.5);
+    out.idealFrequencyHz = peak ? filter.frequencyHz
+                                : UnitShelfCorner(filter.shape, filter.frequencyHz, filter.gainDb);
+    const UnitBand start{NearestGainCode(filter.gainDb),
+                         NearestFreqIndex(out.idealFrequencyHz, maxFreqIndex),
+                         NearestQCode(out.idealQ), TypeOfShape(filter.shape)};
+    const BiquadCoefficients design = RbjShapes::Design(filter);
+    const UnitBand best = BestNearby(start, BandCurves::CoarsePower(design), maxFreqIndex);
     // The reported deviation is measured on every grid point of the range.
     const double bestDev = BandCurves::MaxDeviation(
         BandCurves::Curve(design), BandCurves::Curve(BandCurves::UnitSection(best)));
