@@ -132,6 +132,10 @@ void FilterImportDialog::replan()
             .arg(m_plan.bands.size())
             .arg(m_plan.unused.size() + m_parsed.skipped.size())
             .arg(QString::fromStdString(Scales::Format("%.2f dB", m_plan.totalDeviationDb)));
+    if (m_plan.peakBoostDb > 0.05)
+        summary += tr(" The bands boost the channel by up to %1; lower its gain by as much to "
+                      "keep the headroom.")
+                       .arg(QString::fromStdString(Scales::Format("%.1f dB", m_plan.peakBoostDb)));
     if (m_parsed.preampDb != 0)
         summary += tr(" The preamp of %1 is a headroom hint and is not applied.")
                        .arg(QString::fromStdString(Scales::Format("%.1f dB", m_parsed.preampDb)));

@@ -98,12 +98,12 @@ double MaxCoarseGap(const std::vector<double>& a, const std::vector<double>& b)
     return 10.0 * std::log10(std::min(high, kLimit));
 }
 
-double MaxDeviation(const std::vector<double>& a, const std::vector<double>& b)
+double MaxDeviation(const std::vector<double>& a, const std::vector<double>& b, bool aboveOnly)
 {
     const Span s = AudibleSpan();
     double worst = 0.0;
     for (int i = s.first; i <= s.last && i < static_cast<int>(std::min(a.size(), b.size())); ++i)
-        worst = std::max(worst, std::fabs(a[i] - b[i]));
+        worst = std::max(worst, aboveOnly ? a[i] - b[i] : std::fabs(a[i] - b[i]));
     return worst;
 }
 

@@ -25,7 +25,9 @@ std::vector<double> CoarsePower(const BiquadCoefficients& c);
 /// Largest dB gap between two coarse power curves, with one logarithm for the lot.
 double MaxCoarseGap(const std::vector<double>& a, const std::vector<double>& b);
 
-/// Largest |a - b| over the grid indices from 20 Hz to 20 kHz.
-double MaxDeviation(const std::vector<double>& a, const std::vector<double>& b);
+/// Largest |a - b| over the grid indices from 20 Hz to 20 kHz; with aboveOnly, the largest
+/// a - b instead, and 0 when a never rises above b.
+double MaxDeviation(const std::vector<double>& a, const std::vector<double>& b,
+                    bool aboveOnly = false);
 
 } // namespace BandCurves

@@ -217,5 +217,8 @@ ImportPlan PlanImport(const std::vector<SourceFilter>& filters, const ChannelBan
         }
     }
     plan.totalDeviationDb = BandCurves::MaxDeviation(sources, units);
+    // The boost the bands add is headroom the channel's gain has to give up to stay clean.
+    plan.peakBoostDb = BandCurves::MaxDeviation(units, std::vector<double>(units.size(), 0.0),
+                                                /*aboveOnly=*/true);
     return plan;
 }

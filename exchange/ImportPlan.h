@@ -30,6 +30,7 @@ struct ImportPlan
     std::vector<FittedBand> bands; //!< band r of the channel gets bands[r]
     std::vector<UnusedFilter> unused;
     double totalDeviationDb = 0; //!< largest gap of the bands' sum from the sources' sum
+    double peakBoostDb = 0;      //!< highest point of the bands' sum, 0 when they only cut
 };
 
 /// The unit's peak with the same curve as a cookbook peak: the unit puts its Q on the

@@ -101,6 +101,7 @@ TEST_F(FilterImport, EnterAppliesTheReviewedBandsToTheChannel)
         const QString summary = d.findChild<QLabel*>(QStringLiteral("lbImportSummary"))->text();
         EXPECT_TRUE(summary.contains(QStringLiteral("-6.4 dB"))) << summary.toStdString();
         EXPECT_TRUE(summary.contains(QStringLiteral("whole curve"))) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("headroom"))) << summary.toStdString();
         unusedRows = unused->rowCount();
         firstWhy = unused->item(0, 2)->text();
         QTest::keyClick(&d, Qt::Key_Return);

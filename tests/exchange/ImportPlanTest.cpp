@@ -147,6 +147,17 @@ TEST(ImportPlan, FiltersThatDoNotFitAreListedWithTheirReason)
     EXPECT_EQ(BandsOfChannel(1).count, 5);
 }
 
+TEST(ImportPlan, PeakBoostIsTheHeadroomTheBandsTake)
+{
+    // Two overlapping boosts add up; cuts take no headroom.
+    const ImportPlan boosts =
+        PlanImport({Source(kPk, 1000, 6, 1.0), Source(kPk, 1000, 3, 1.0)}, BandsOfChannel(0));
+    EXPECT_NEAR(boosts.peakBoostDb, 9.0, 0.05);
+    const ImportPlan cuts =
+        PlanImport({Source(kPk, 1000, -6, 1.0), Source(kLs, 100, -3, 0.7071)}, BandsOfChannel(0));
+    EXPECT_EQ(cuts.peakBoostDb, 0.0);
+}
+
 TEST(ImportPlan, RoundingSaysWhatTheStepsChanged)
 {
     const FittedBand exact = FitBand(Source(kPk, 1000, 6, 1.26 / std::pow(10.0, 6.0 / 40)), 300);
