@@ -1,3 +1,5 @@
+#include "app/FilterExport.h"
+#include "app/FilterImport.h"
 #include "app/Fmain.h"
 
 #include <QAction>
@@ -56,6 +58,9 @@ void TfmMain::createMenus()
     Open = addItem(File, this, "Open", tr("&Open"));
     Save = addItem(File, this, "Save", tr("&Save"));
     File->addSeparator();
+    QAction* importFilters = addItem(File, this, "ImportFilters", tr("&Import Filters..."));
+    QAction* exportFilters = addItem(File, this, "ExportFilters", tr("E&xport Filters..."));
+    File->addSeparator();
     Upload = addItem(File, this, "Upload", tr("&Upload"));
     Download = addItem(File, this, "Download", tr("&Download"));
     File->addSeparator();
@@ -94,6 +99,8 @@ void TfmMain::createMenus()
     hideItem(beforeReverb, Reverb1);
 
     connect(Exit, &QAction::triggered, this, &TfmMain::ExitClick);
+    connect(importFilters, &QAction::triggered, this, [this] { ImportFilters(*this); });
+    connect(exportFilters, &QAction::triggered, this, [this] { ExportFilters(*this); });
     connect(COMSetup, &QAction::triggered, this, &TfmMain::COMSetupClick);
     connect(SaveTrace, &QAction::triggered, this, &TfmMain::SaveTraceClick);
 }

@@ -252,6 +252,11 @@ int switches(TfmMain& window)
     return key;
 }
 
+void peqBands(TfmMain& window, int channel)
+{
+    Refresher(window).bands(channel);
+}
+
 void graphs(TfmMain& window)
 {
     const auto graph = [&window](const char* name) {

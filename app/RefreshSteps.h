@@ -25,6 +25,8 @@ void outputs(TfmMain& window);
 /// The input select, the key pipes and the mute panel. Returns the key shift the key
 /// buttons step from from now on.
 int switches(TfmMain& window);
+/// Sets one channel's PEQ editor from the model's bands and bypass bits.
+void peqBands(TfmMain& window, int channel);
 /// Recomputes every response curve from the PEQ editors and the model's filters.
 void graphs(TfmMain& window);
 

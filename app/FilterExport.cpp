@@ -1,0 +1,93 @@
+#include "app/FilterExport.h"
+
+#include "app/ChannelNames.h"
+#include "app/FilterImport.h"
+#include "app/Fmain.h"
+#include "app/Prompts.h"
+#include "exchange/FilterExport.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace {
+
+const char* const kChannelNames[] = {"MIC",    "MUSIC",     "Main L/R",
+                                     "Center", "Subwoofer", "Effect/Aux"};
+
+std::vector<ExportBand> BandsOf(const TfmMain& window, int channel)
+{
+    std::vector<ExportBand> out;
+    const int group = ChannelNames::groupOf(channel);
+    const int number = ChannelNames::numberOf(channel);
+    for (int band = 0; band < BandsOfChannel(channel).count; ++band) {
+        const PeqBand b = window.model().peqBand(group, number, band);
+        out.push_back(
+            {UnitBand{b.gain, b.freq, b.q, b.type}, window.model().peqBypass(group, number, band)});
+    }
+    return out;
+}
+
+} // namespace
+
+FilterExportDialog::FilterExportDialog(int channel, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FilterExportDialog"));
+    setWindowTitle(tr("Export Filters"));
+    auto* form = new QFormLayout(this);
+    m_channel = new QComboBox(this);
+    m_channel->setObjectName(QStringLiteral("cbExportChannel"));
+    for (const char* name : kChannelNames)
+        m_channel->addItem(QLatin1String(name));
+    m_channel->setCurrentIndex(qBound(0, channel, 5));
+    m_format = new QComboBox(this);
+    m_format->setObjectName(QStringLiteral("cbExportFormat"));
+    m_format->addItem(tr("Equaliser configuration text (.txt)"));
+    m_format->addItem(tr("YAML configuration (.yml)"));
+    form->addRow(tr("Channel:"), m_channel);
+    form->addRow(tr("Format:"), m_format);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("bnCancel"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+int FilterExportDialog::channel() const
+{
+    return m_channel->currentIndex();
+}
+
+FilterExportDialog::Format FilterExportDialog::format() const
+{
+    return m_format->currentIndex() == Yaml ? Yaml : ConfigText;
+}
+
+void ExportFilters(TfmMain& window)
+{
+    FilterExportDialog choice(ShownChannel(window), &window);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    const bool yaml = choice.format() == FilterExportDialog::Yaml;
+    const QString path = window.prompts().saveFileName(
+        &window, QStringLiteral("Export Filters"),
+        yaml ? QStringLiteral("YAML (*.yml *.yaml)") : QStringLiteral("Text (*.txt)"),
+        yaml ? QStringLiteral("yml") : QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    const int channel = choice.channel();
+    const std::vector<ExportBand> bands = BandsOf(window, channel);
+    const std::string name = kChannelNames[channel];
+    const std::string text =
+        yaml ? FilterExport::Yaml(bands, name) : FilterExport::ConfigText(bands, name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+        window.prompts().information(
+            &window, QString(),
+            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}

@@ -1,0 +1,85 @@
+#include "app/FilterImport.h"
+
+#include "app/ChannelNames.h"
+#include "app/FilterImportDialog.h"
+#include "app/Fmain.h"
+#include "app/Prompts.h"
+#include "app/RefreshSteps.h"
+#include "exchange/FilterFile.h"
+
+#include <QFile>
+#include <QTabWidget>
+
+namespace {
+
+// Larger than any equaliser file; a bigger file is something else picked by mistake.
+constexpr qint64 kMaxFileBytes = 1 << 20;
+
+const QString kFilter = QStringLiteral("Filter files (*.txt *.yml *.yaml *.cfg);;All files (*)");
+
+std::vector<PeqBand> BandsOf(const TfmMain& window, int channel)
+{
+    std::vector<PeqBand> out;
+    const int group = ChannelNames::groupOf(channel);
+    const int number = ChannelNames::numberOf(channel);
+    for (int band = 0; band < BandsOfChannel(channel).count; ++band)
+        out.push_back(window.model().peqBand(group, number, band));
+    return out;
+}
+
+} // namespace
+
+void TfmMain::ApplyPeqBands(int channel, const std::vector<PeqBand>& bands)
+{
+    const int group = ChannelNames::groupOf(channel);
+    const int number = ChannelNames::numberOf(channel);
+    const int count = std::min(int(bands.size()), BandsOfChannel(channel).count);
+    {
+        const UpdatingScope updating(*this);
+        for (int band = 0; band < count; ++band)
+            model().SetPeqBand(group, number, band, bands[std::size_t(band)], false);
+        RefreshSteps::peqBands(*this, channel);
+    }
+    UpdatePeqResponse(findControl(ChannelNames::controlName("fft", channel, "Draw")));
+    for (int band = 0; band < count; ++band)
+        model().SendPeqBand(group, number, band);
+}
+
+int ShownChannel(const TfmMain& window)
+{
+    const QWidget* page = window.pcMenuTab ? window.pcMenuTab->currentWidget() : nullptr;
+    const QWidget* const pages[] = {window.tsMic,    window.tsMusic,     window.tsMain,
+                                    window.tsCenter, window.tsSubwoofer, window.tsEffect};
+    for (int channel = 0; channel < 6; ++channel)
+        if (page && page == pages[channel])
+            return channel;
+    return 0;
+}
+
+void ImportFilters(TfmMain& window)
+{
+    const QString path =
+        window.prompts().openFileName(&window, QStringLiteral("Import Filters"), kFilter);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        window.prompts().information(
+            &window, QString(), QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    if (file.size() > kMaxFileBytes) {
+        window.prompts().information(
+            &window, QString(), QStringLiteral("%1 is too large to be a filter file.").arg(path));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    ParsedFilters parsed =
+        FilterFile::Parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    FilterImportDialog dialog(
+        std::move(parsed), [&window](int channel) { return BandsOf(window, channel); },
+        ShownChannel(window), &window);
+    if (dialog.exec() != QDialog::Accepted || dialog.plan().bands.empty())
+        return;
+    window.ApplyPeqBands(dialog.channel(), dialog.bands());
+}

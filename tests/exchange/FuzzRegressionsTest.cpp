@@ -1,0 +1,7 @@
+#include "fuzz/FuzzFilterImport.h"
+#include "fuzz/FuzzReplay.h"
+
+TEST(FuzzRegressions, FilterImport)
+{
+    FuzzReplay::replay("filter_import", FuzzFilterImport);
+}
