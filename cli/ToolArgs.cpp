@@ -57,7 +57,9 @@ const std::map<std::string, std::string>& Commands()
                   "  it would be refused. Exit 0 when it would be accepted, 1 when refused.\n"},
         {"ports", "ports\n"
                   "  Lists the serial ports present now, the simulator's registered ports\n"
-                  "  included. A unit command takes a port by its path or by its name here.\n"},
+                  "  included, each with its adapter where the system knows it (a USB\n"
+                  "  adapter's maker, product and serial number). A unit command takes a\n"
+                  "  port by its path or by its name here.\n"},
         {"info", "info --port P...\n"
                  "  Connects as the editor does and shows the unit's type and version, lock\n"
                  "  state, active preset and the names of the user presets.\n"},
@@ -175,7 +177,7 @@ std::string ProgramHelp()
         "  check FILE            the editor's reading checks, with the reason\n"
         "\n"
         "Units (each takes one or more --port):\n"
-        "  ports                 the serial ports present now\n"
+        "  ports                 the serial ports present now, with their adapters\n"
         "  info                  type, version, lock state, active preset, names\n"
         "  get OUT.prs           the active preset to a preset file\n"
         "  put FILE.prs          a preset file to the active settings\n"
