@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 /// Exit codes of karaoke-dsp-tool.
@@ -15,12 +16,15 @@ enum ToolExit
     kExitUsage = 2,  //!< bad arguments, or a file that cannot be read or written
 };
 
-/// Where the tool looks for ports and how long it waits for units; tests shorten the
-/// waits and point the port lists at their own folders.
+/// Where the tool looks for ports, how long it waits for units and where a password is
+/// typed; tests shorten the waits, point the port lists at their own folders and hand in
+/// their own input.
 struct ToolEnvironment
 {
     SerialPortRoots roots;
     LinkTimings timings;
+    int inputFd = STDIN_FILENO;   //!< where a password is read without --password-file
+    int promptFd = STDERR_FILENO; //!< where the password prompt goes
 };
 
 /// Runs karaoke-dsp-tool with the arguments after the program name and returns its exit

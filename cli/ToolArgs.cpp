@@ -29,6 +29,13 @@ bool ParseWait(const std::string& text, int& ms)
     return true;
 }
 
+// Where lock and unlock take the password from; never the command line, where process
+// lists and shell history would show it.
+const char kPasswordSources[] =
+    "  The password is the first line of the file given with --password-file; else it is\n"
+    "  asked for on the error output without echo when standard input is a terminal;\n"
+    "  else it is the first line of standard input.\n";
+
 const std::map<std::string, std::string>& Commands()
 {
     static const std::map<std::string, std::string> help = {
@@ -50,7 +57,9 @@ const std::map<std::string, std::string>& Commands()
                   "  it would be refused. Exit 0 when it would be accepted, 1 when refused.\n"},
         {"ports", "ports\n"
                   "  Lists the serial ports present now, the simulator's registered ports\n"
-                  "  included. A unit command takes a port by its path or by its name here.\n"},
+                  "  included, each with its adapter where the system knows it (a USB\n"
+                  "  adapter's maker, product and serial number). A unit command takes a\n"
+                  "  port by its path or by its name here.\n"},
         {"info", "info --port P...\n"
                  "  Connects as the editor does and shows the unit's type and version, lock\n"
                  "  state, active preset and the names of the user presets.\n"},
@@ -70,12 +79,16 @@ const std::map<std::string, std::string>& Commands()
         {"store", "store N NAME --port P...\n"
                   "  Stores the unit's active settings as user preset N (1..16 or U01..U16)\n"
                   "  under NAME (up to 7 printable characters).\n"},
-        {"lock", "lock PASSWORD --port P...\n"
-                 "  Locks the unit's parameters behind PASSWORD (1..4 characters; letters are\n"
-                 "  sent upper-cased, as the editor's password box makes them).\n"},
-        {"unlock", "unlock PASSWORD --port P...\n"
-                   "  Submits PASSWORD to a locked unit; the unit unlocks when it accepts it.\n"
-                   "  Fails with \"Password Error!!\" when the unit refuses it.\n"},
+        {"lock",
+         std::string("lock [--password-file F] --port P...\n"
+                     "  Locks the unit's parameters behind a password (1..4 characters; letters\n"
+                     "  are sent upper-cased, as the editor's password box makes them).\n") +
+             kPasswordSources},
+        {"unlock",
+         std::string("unlock [--password-file F] --port P...\n"
+                     "  Submits the password to a locked unit; the unit unlocks when it accepts\n"
+                     "  it. Fails with \"Password Error!!\" when the unit refuses it.\n") +
+             kPasswordSources},
         {"recall", "recall N --port P...\n"
                    "  Makes preset N the active one: 1..16 or U01..U16 for user presets,\n"
                    "  F01..F04 for the factory presets.\n"},
@@ -105,7 +118,8 @@ bool ParseToolArgs(const std::vector<std::string>& args, ToolArgs& parsed, std::
             arg = arg.substr(0, eq);
             hasValue = true;
         }
-        const bool takesValue = arg == "--port" || arg == "--reply-wait";
+        const bool takesValue = arg == "--port" || arg == "--reply-wait" || arg == "--trace" ||
+                                arg == "--password-file";
         if (takesValue && !hasValue) {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
@@ -122,8 +136,18 @@ bool ParseToolArgs(const std::vector<std::string>& args, ToolArgs& parsed, std::
             parsed.help = true;
         } else if (arg == "--json") {
             parsed.json = true;
+        } else if (arg == "--password-file") {
+            if (value.empty()) {
+                error = "--password-file needs a file name";
+                return false;
+            }
+            parsed.passwordFile = value;
         } else if (arg == "--trace") {
-            parsed.trace = true;
+            if (value.empty()) {
+                error = "--trace needs a file name";
+                return false;
+            }
+            parsed.traceFile = value;
         } else if (arg == "--port") {
             AddPorts(value, parsed.ports);
         } else if (arg == "--reply-wait") {
@@ -153,7 +177,7 @@ std::string ProgramHelp()
         "  check FILE            the editor's reading checks, with the reason\n"
         "\n"
         "Units (each takes one or more --port):\n"
-        "  ports                 the serial ports present now\n"
+        "  ports                 the serial ports present now, with their adapters\n"
         "  info                  type, version, lock state, active preset, names\n"
         "  get OUT.prs           the active preset to a preset file\n"
         "  put FILE.prs          a preset file to the active settings\n"
@@ -161,15 +185,19 @@ std::string ProgramHelp()
         "  restore IN.unt        a unit file into the unit, read back and compared\n"
         "  store N NAME          the active settings as user preset N\n"
         "  recall N              make preset N active\n"
-        "  lock PASSWORD         lock the unit's parameters\n"
-        "  unlock PASSWORD       unlock a locked unit\n"
+        "  lock                  lock the unit's parameters behind a password\n"
+        "  unlock                unlock a locked unit with its password\n"
         "\n"
         "Options:\n"
         "  --port P              a serial port path or a name from `ports`; repeat it or\n"
         "                        give a comma list to work on several units at once\n"
         "  --json                machine-readable results\n"
+        "  --password-file F     lock, unlock: the password is the first line of F; without\n"
+        "                        it, it is asked for (echo off) on a terminal, else read\n"
+        "                        from the first line of standard input\n"
         "  --reply-wait MS       wait this long for each reply (default 2000)\n"
-        "  --trace               every frame written and received, on the error output\n"
+        "  --trace FILE          every frame written and received, in the editor's\n"
+        "                        session-trace lines led by the port, to FILE (replaced)\n"
         "  -h, --help            this text; COMMAND --help for one command\n"
         "\n"
         "Exit codes:\n"

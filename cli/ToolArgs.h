@@ -11,8 +11,9 @@ struct ToolArgs
     std::vector<std::string> ports;    //!< from every --port, comma lists split
     bool json = false;
     bool help = false;
-    bool trace = false;   //!< every frame to the error output
-    int replyWaitMs = -1; //!< --reply-wait; -1 keeps the editor's 2000 ms
+    std::string passwordFile; //!< --password-file: lock and unlock read the password there
+    std::string traceFile;    //!< --trace: every frame to this file; empty for none
+    int replyWaitMs = -1;     //!< --reply-wait; -1 keeps the editor's 2000 ms
 };
 
 /// Reads the arguments after the program name. Options may stand anywhere; "--" ends

@@ -1,6 +1,8 @@
 #include "cli/ToolCommands.h"
 
 #include "cli/JsonText.h"
+#include "cli/PasswordInput.h"
+#include "cli/PortDescriptions.h"
 #include "cli/PresetFields.h"
 #include "cli/ToolFiles.h"
 #include "cli/UnitRunner.h"
@@ -11,6 +13,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -308,39 +313,80 @@ bool ValidPassword(const std::string& password)
 
 // --- running -----------------------------------------------------------------------------
 
+/// Creates or replaces the trace file; false with the reason when it cannot be written.
+bool OpenTrace(const std::string& path, std::ofstream& file, std::string& why)
+{
+    errno = 0;
+    file.open(path, std::ios::out | std::ios::trunc);
+    if (file.is_open())
+        return true;
+    why = "cannot write the trace to " + path + ": " +
+          (errno ? std::strerror(errno) : "it cannot be opened");
+    return false;
+}
+
 int Usage(std::ostream& err, const std::string& command, const std::string& why)
 {
     err << "karaoke-dsp-tool: " << why << "\n" << CommandHelp(command);
     return kExitUsage;
 }
 
-/// The job of a command, after its operands were checked; nothing when they are wrong
+/// Whether the command got its number of operands; why says what is wrong when not.
+bool OperandsFit(const ToolArgs& args, std::string& why)
+{
+    const std::map<std::string, std::size_t> arity = {{"info", 0},   {"get", 1},     {"put", 1},
+                                                      {"backup", 1}, {"restore", 1}, {"store", 2},
+                                                      {"recall", 1}, {"lock", 0},    {"unlock", 0}};
+    const bool password = args.command == "lock" || args.command == "unlock";
+    if (!args.passwordFile.empty() && !password) {
+        why = "--password-file is for lock and unlock only";
+        return false;
+    }
+    if (args.operands.size() == arity.at(args.command))
+        return true;
+    why = password
+              ? args.command + " takes no password on the command line: give --password-file F, or "
+                               "type it when asked"
+              : "wrong number of arguments";
+    return false;
+}
+
+/// The password of lock and unlock from --password-file or the input, checked and ready
+/// to send; nothing, with why, when there is none or it is not a valid password.
+std::optional<std::string> PasswordOf(const ToolArgs& args, const ToolEnvironment& env,
+                                      std::string& why)
+{
+    std::string password;
+    const bool read =
+        args.passwordFile.empty()
+            ? PasswordInput::FromInput(env.inputFd, env.promptFd, "Password: ", password, why)
+            : PasswordInput::FromFile(args.passwordFile, password, why);
+    if (!read)
+        return std::nullopt;
+    if (!ValidPassword(password)) {
+        why = "a password is 1 to 4 printable characters without spaces";
+        return std::nullopt;
+    }
+    return password;
+}
+
+/// The job of a command, after its operands were counted; nothing when they are wrong
 /// (why says how) or a file cannot be used (fileError is set).
-std::optional<UnitJob> JobOf(const ToolArgs& args, const std::vector<UnitPort>& ports,
-                             std::string& why, bool& fileError)
+std::optional<UnitJob> JobOf(const ToolArgs& args, const ToolEnvironment& env,
+                             const std::vector<UnitPort>& ports, std::string& why, bool& fileError)
 {
     const std::string& c = args.command;
     const std::vector<std::string>& ops = args.operands;
-    const std::map<std::string, std::size_t> arity = {{"info", 0},   {"get", 1},     {"put", 1},
-                                                      {"backup", 1}, {"restore", 1}, {"store", 2},
-                                                      {"recall", 1}, {"lock", 1},    {"unlock", 1}};
-    if (ops.size() != arity.at(c)) {
-        why = "wrong number of arguments";
-        return std::nullopt;
-    }
     if (c == "info")
         return UnitJob(Info);
     if (c == "lock" || c == "unlock") {
-        const std::string password = ops[0];
-        if (!ValidPassword(password)) {
-            why = "a password is 1 to 4 printable characters without spaces";
+        const std::optional<std::string> password = PasswordOf(args, env, why);
+        if (!password)
             return std::nullopt;
-        }
         if (c == "lock")
             return UnitJob(
-                [password](UnitSession& s, UnitOutcome& o) { return Lock(password, s, o); });
-        return UnitJob(
-            [password](UnitSession& s, UnitOutcome& o) { return Unlock(password, s, o); });
+                [p = *password](UnitSession& s, UnitOutcome& o) { return Lock(p, s, o); });
+        return UnitJob([p = *password](UnitSession& s, UnitOutcome& o) { return Unlock(p, s, o); });
     }
     if (c == "get" || c == "backup") {
         const std::string ext = c == "get" ? ".prs" : ".unt";
@@ -435,13 +481,19 @@ int Ports(const ToolArgs& args, std::ostream& out, std::ostream& err, const Tool
     const std::vector<std::string> ports = PresentSerialPorts(env.roots);
     if (args.json) {
         std::string list = "[";
-        for (std::size_t i = 0; i < ports.size(); ++i)
-            list += (i ? ", " : "") + JsonTree::Quote(ports[i]);
+        for (std::size_t i = 0; i < ports.size(); ++i) {
+            const std::string description = PortDescription(env.roots, ports[i]);
+            list += std::string(i ? ", " : "") + "{\"path\": " + JsonTree::Quote(ports[i]) +
+                    ", \"description\": " +
+                    (description.empty() ? "null" : JsonTree::Quote(description)) + "}";
+        }
         out << "{\"ports\": " << list << "]}\n";
         return kExitOk;
     }
-    for (const std::string& port : ports)
-        out << port << "\n";
+    for (const std::string& port : ports) {
+        const std::string description = PortDescription(env.roots, port);
+        out << port << (description.empty() ? "" : "  " + description) << "\n";
+    }
     return kExitOk;
 }
 
@@ -476,8 +528,17 @@ int Run(const ToolArgs& args, std::ostream& out, std::ostream& err, const ToolEn
         ports.push_back({name, *path});
     }
     std::string why;
+    if (!OperandsFit(args, why))
+        return Usage(err, args.command, why);
+    // The trace file is made before the password is asked for and before any unit is
+    // touched, so a wrong path costs the user nothing.
+    std::ofstream traceFile;
+    if (!args.traceFile.empty() && !OpenTrace(args.traceFile, traceFile, why)) {
+        err << "karaoke-dsp-tool: " << why << "\n";
+        return kExitUsage;
+    }
     bool fileError = false;
-    const std::optional<UnitJob> job = JobOf(args, ports, why, fileError);
+    const std::optional<UnitJob> job = JobOf(args, env, ports, why, fileError);
     if (!job) {
         if (fileError) {
             err << "karaoke-dsp-tool: " << why << "\n";
@@ -489,7 +550,7 @@ int Run(const ToolArgs& args, std::ostream& out, std::ostream& err, const ToolEn
     if (args.replyWaitMs > 0)
         timings.replyWaitMs = args.replyWaitMs;
     const std::vector<UnitOutcome> outcomes =
-        RunOnUnits(ports, timings, *job, args.trace ? &err : nullptr);
+        RunOnUnits(ports, timings, *job, traceFile.is_open() ? &traceFile : nullptr);
     if (args.json)
         PrintJson(args.command, outcomes, out);
     else

@@ -54,15 +54,21 @@ ToolEnvironment TestEnvironment()
     env.roots.simulatorDir = empty.path() + "/ports";
     // A silent unit is given up after a few short waits instead of the editor's 14 s.
     env.timings.replyWaitMs = 300;
+    env.inputFd = -1; // never the terminal of whoever runs the tests
     return env;
 }
 
 ToolRun Tool(const std::vector<std::string>& args)
 {
+    return Tool(args, TestEnvironment());
+}
+
+ToolRun Tool(const std::vector<std::string>& args, const ToolEnvironment& env)
+{
     std::ostringstream out;
     std::ostringstream err;
     ToolRun run;
-    run.code = RunTool(args, out, err, TestEnvironment());
+    run.code = RunTool(args, out, err, env);
     run.out = out.str();
     run.err = err.str();
     return run;

@@ -51,7 +51,10 @@ struct ToolRun
 
 /// Runs the tool in-process with short waits for silent units and an empty port map.
 ToolRun Tool(const std::vector<std::string>& args);
-/// The environment Tool uses: no real ports, simulator folder under the test's folder.
+/// Runs the tool in-process in the given environment.
+ToolRun Tool(const std::vector<std::string>& args, const ToolEnvironment& env);
+/// The environment Tool uses: no real ports, simulator folder under the test's folder, and
+/// no input to read a password from.
 ToolEnvironment TestEnvironment();
 
 /// A fresh folder for one test's files, removed with everything in it afterwards.

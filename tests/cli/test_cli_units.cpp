@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST(CliUnit, DamagedRepliesAreAskedForAgain)
     EXPECT_EQ(run.code, 0) << run.out;
 }
 
-TEST(CliUnit, LockAndUnlockWithTheUnitsPassword)
+TEST(CliUnit, LockAndUnlockWithAPasswordFromAFile)
 {
     UnitSettings settings;
     settings.password = "AB12";
@@ -166,39 +167,98 @@ TEST(CliUnit, LockAndUnlockWithTheUnitsPassword)
     TempDir dir;
     struct Step
     {
-        std::vector<std::string> args;
+        std::string command;
+        std::string file; //!< the password file's contents; empty for no password file
         int code;
         std::string text;
     };
     const std::vector<Step> steps = {
-        {{"get", dir.file("x.prs")}, 1, "the unit's parameters are locked"},
-        {{"unlock", "ab13"}, 1, "Password Error!!"},
-        {{"unlock", "ab12"}, 0, "OK unlocked"}, // typed in lower case, sent upper-cased
-        {{"info"}, 0, "K470, unlocked"},
-        {{"lock", "Qq"}, 0, "OK locked"},
-        {{"info"}, 0, "K470, locked"},
-        {{"unlock", "QQ"}, 0, "OK unlocked"},
-        {{"unlock", "QQ"}, 0, "OK not locked"},
+        {"get", "", 1, "the unit's parameters are locked"},
+        {"unlock", "ab13\n", 1, "Password Error!!"},
+        {"unlock", "ab12\r\nrest\n", 0, "OK unlocked"}, // lower case is sent upper-cased
+        {"info", "", 0, "K470, unlocked"},
+        {"lock", "Qq", 0, "OK locked"},
+        {"info", "", 0, "K470, locked"},
+        {"unlock", "QQ\n", 0, "OK unlocked"},
+        {"unlock", "QQ\n", 0, "OK not locked"},
+        {"lock", "12345\n", 2, "a password is 1 to 4 printable characters"},
+        {"lock", "\n", 2, "a password is 1 to 4 printable characters"},
     };
     for (const Step& step : steps) {
-        const ToolRun run = Tool(WithPorts(step.args, {&unit}));
-        SCOPED_TRACE(step.text);
+        std::vector<std::string> args = {step.command};
+        if (step.command == "get")
+            args.push_back(dir.file("x.prs"));
+        if (!step.file.empty()) {
+            WriteAll(dir.file("pw"), Bytes(step.file.begin(), step.file.end()));
+            args.push_back("--password-file=" + dir.file("pw"));
+        }
+        const ToolRun run = Tool(WithPorts(args, {&unit}));
+        SCOPED_TRACE(step.command + " " + step.text);
         EXPECT_EQ(run.code, step.code);
-        EXPECT_TRUE(Contains(run.out, step.text)) << run.out << run.err;
+        EXPECT_TRUE(Contains(run.out + run.err, step.text)) << run.out << run.err;
     }
 }
 
-TEST(CliUnit, TraceShowsEveryFrameOfEachUnit)
+TEST(CliUnit, APasswordIsNeverTakenFromTheCommandLine)
+{
+    UnitSettings settings;
+    settings.password = "AB12";
+    ServedUnit unit(settings);
+    TempDir dir;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"unlock", "AB12"}, "unlock takes no password on the command line"},
+        {{"unlock", "--password-file", dir.file("none")},
+         "cannot read the password file " + dir.file("none") + ": No such file"},
+        {{"info", "--password-file", dir.file("none")}, "--password-file is for lock and unlock"},
+        {{"unlock"}, "no password given"}, // no input to read it from
+    };
+    for (const auto& [args, text] : refused) {
+        const ToolRun run = Tool(WithPorts(args, {&unit}));
+        EXPECT_EQ(run.code, 2) << text;
+        EXPECT_TRUE(Contains(run.err, text)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    // Not a terminal: the first line of the input.
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(write(input[1], "ab12\nmore\n", 10), 10);
+    close(input[1]);
+    ToolEnvironment env = TestEnvironment();
+    env.inputFd = input[0];
+    const ToolRun run = Tool(WithPorts({"unlock"}, {&unit}), env);
+    close(input[0]);
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "OK unlocked")) << run.out;
+}
+
+TEST(CliUnit, TraceWritesEveryFrameOfEachUnitToItsFile)
 {
     ServedUnit unit;
-    const ToolRun run = Tool(WithPorts({"info", "--trace"}, {&unit}));
+    TempDir dir;
+    WriteAll(dir.file("trace.txt"), Bytes(5000, 'x')); // replaced, not added to
+    const ToolRun run = Tool(WithPorts({"info", "--trace", dir.file("trace.txt")}, {&unit}));
     EXPECT_EQ(run.code, 0);
+    const Bytes bytes = ReadAll(dir.file("trace.txt"));
+    const std::string trace(bytes.begin(), bytes.end());
     // The editor's session-trace lines, each led by its port.
-    EXPECT_TRUE(Contains(run.err, "out: 10 02 00 01 01 10 10 03 11 | ID_TYPE\n")) << run.err;
-    EXPECT_TRUE(Contains(run.err, "in: 10 02 01 00 01 10 10 03 11 | ID TYPE\n"));
-    EXPECT_TRUE(Contains(run.err, unit.path() + " 20"));
-    EXPECT_TRUE(Contains(run.err, " | VERSION "));
-    EXPECT_FALSE(Contains(run.out, " out: "));
+    EXPECT_EQ(trace.rfind(unit.path() + " 20", 0), 0u) << trace;
+    EXPECT_TRUE(Contains(trace, "out: 10 02 00 01 01 10 10 03 11 | ID_TYPE\n")) << trace;
+    EXPECT_TRUE(Contains(trace, "in: 10 02 01 00 01 10 10 03 11 | ID TYPE\n"));
+    EXPECT_TRUE(Contains(trace, " | VERSION "));
+    EXPECT_FALSE(Contains(trace, "xxx"));
+    EXPECT_FALSE(Contains(run.out + run.err, " out: "));
+
+    // A trace that cannot be written stops the run before any unit is touched.
+    const ToolRun bad = Tool(
+        WithPorts({"store", "U03", "VOC", "--trace", dir.file("no-such-dir/trace.txt")}, {&unit}));
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(Contains(bad.err, "cannot write the trace to " + dir.file("no-such-dir/trace.txt") +
+                                      ": No such file or directory"))
+        << bad.err;
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(Tool(WithPorts({"info", "--trace"}, {&unit})).code, 2); // the file is needed
+    unit.stop();
+    EXPECT_FALSE(unit.unit().isSaved(2));
 }
 
 TEST(CliUnit, PortsAreFoundByTheirRegisteredName)
@@ -211,7 +271,10 @@ TEST(CliUnit, PortsAreFoundByTheirRegisteredName)
     ASSERT_TRUE(registration.Register(env.roots.simulatorDir, "stage-left", unit.path(), &error))
         << error;
     const ToolRun ports = Tool({"ports"});
-    EXPECT_EQ(ports.out, env.roots.simulatorDir + "/stage-left\n");
+    EXPECT_EQ(ports.out, env.roots.simulatorDir + "/stage-left  simulated unit\n");
+    EXPECT_EQ(Tool({"ports", "--json"}).out,
+              "{\"ports\": [{\"path\": \"" + env.roots.simulatorDir +
+                  "/stage-left\", \"description\": \"simulated unit\"}]}\n");
     const ToolRun info = Tool({"info", "--port", "stage-left"});
     EXPECT_EQ(info.code, 0) << info.out << info.err;
     EXPECT_TRUE(Contains(info.out, "stage-left: OK"));
