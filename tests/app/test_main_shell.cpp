@@ -63,7 +63,7 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     EXPECT_EQ(describe(window->Action).join(QLatin1Char(',')),
               QStringLiteral("COMSetup,-,LockSetup,-,Language"));
     EXPECT_EQ(describe(window->Help).join(QLatin1Char(',')),
-              QStringLiteral("About1,-!,Phaser1!,-!,Reverb1!"));
+              QStringLiteral("About1,-,SaveTrace,-!,Phaser1!,-!,Reverb1!"));
 
     // The captions of the English text table, applied at creation, with access keys.
     const std::pair<const char*, const char*> captions[] = {
@@ -80,6 +80,7 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
         {"LockSetup", "&Operation Lock"},
         {"Language", "C&hinese"},
         {"About1", "&About"},
+        {"SaveTrace", "Save Session Trace..."},
         {"Phaser1", "Phaser"},
         {"Reverb1", "Reverb"},
     };
