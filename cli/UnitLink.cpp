@@ -39,6 +39,7 @@ bool UnitLink::Open(const std::string& path, std::string& error)
         return false;
     }
     m_assembler.Reset();
+    m_checksums = ChecksumPolicy();
     return true;
 }
 
@@ -95,8 +96,10 @@ UnitLink::Got UnitLink::judgeReady(const std::vector<uint8_t>& request, LCmd& re
     while (m_assembler.Take(frame)) {
         if (m_trace)
             m_trace(false, frame);
+        // The editor's rule: a checksum unlike ours is damage, unless the unit never once
+        // matched it.
         const std::optional<LCmd> decoded =
-            LCmd::ChecksumOk(frame) ? LCmd::Decode(frame) : std::nullopt;
+            m_checksums.accept(frame) ? LCmd::Decode(frame) : std::nullopt;
         if (!decoded) {
             got = Got::Damaged;
             continue;
@@ -184,7 +187,7 @@ std::optional<LCmd> UnitLink::Request(const LCmd& request, int waitMs, int retri
         case Got::Failed:
             return std::nullopt;
         case Got::Damaged:
-            if (reasks++ >= m_timings.damagedRetries) {
+            if (reasks++ >= m_timings.damagedRetries && !m_checksums.learning()) {
                 error = "the unit's answers keep arriving damaged";
                 return std::nullopt;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ChecksumPolicy.h"
 #include "link/Lcmd.h"
 
 #include <functional>
@@ -69,5 +70,6 @@ private:
     LinkTimings m_timings;
     int m_fd = -1;
     FrameAssembler m_assembler;
+    ChecksumPolicy m_checksums; //!< per opening of the port, as the editor keeps it per session
     Trace m_trace;
 };

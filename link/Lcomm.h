@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ChecksumPolicy.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
 #include "link/LinkSilence.h"
@@ -146,9 +147,6 @@ public:
     static constexpr int kPollInterval = 2000;
     static constexpr int kPollReplyWait = 2000;
     static constexpr uint8_t kPollCode = 18;
-    /// Frames in a row with sound markers but a checksum unlike ours, with none ever
-    /// matching, after which the unit is taken to sum differently.
-    static constexpr int kForeignChecksumRun = 3;
     /// Damaged answers to one request that are asked for again at once.
     static constexpr int kAskAgainLimit = 3;
 
@@ -220,8 +218,7 @@ private:
     ReplyRule m_previousRule;                      //!< Protected by m_lock; the block before.
     uint8_t m_requestCode = 0;                     //!< Protected by m_lock.
     int m_askedAgain = 0;                          //!< Protected by m_lock; per block.
-    bool m_checksumSeen = false;                   //!< Reader thread only, reset by Open.
-    int m_foreignChecksums = 0;                    //!< Reader thread only, reset by Open.
+    ChecksumPolicy m_checksums;                    //!< Reader thread only, reset by Open.
     std::atomic<bool> m_ignoreChecksums{false};
     std::unique_ptr<QTimer> m_pollTimer;
     int m_pollInterval = kPollInterval;

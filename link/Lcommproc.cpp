@@ -23,8 +23,7 @@ bool LCommProc::Open(const std::string& path, int baudRate, int byteSize, int pa
     QObject::connect(m_pollTimer.get(), &QTimer::timeout, [this] { PollTick(); });
     m_pollTimer->start();
     m_receive.Reset();
-    m_checksumSeen = false;
-    m_foreignChecksums = 0;
+    m_checksums = ChecksumPolicy();
     m_ignoreChecksums.store(false);
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
@@ -171,20 +170,12 @@ void LCommProc::deliver(const std::vector<uint8_t>& frame)
 
 bool LCommProc::checksumAccepted(const std::vector<uint8_t>& frame)
 {
-    if (m_ignoreChecksums.load())
-        return true;
-    if (LCmd::ChecksumOk(frame)) {
-        m_checksumSeen = true;
-        m_foreignChecksums = 0;
-        return true;
+    const bool accepted = m_checksums.accept(frame);
+    if (m_checksums.justStoppedChecking()) {
+        m_ignoreChecksums.store(true);
+        Mailbox().postChecksumsIgnored();
     }
-    // A unit that has never once matched our sum may simply sum differently; damage that
-    // hits several frames in a row and every one of them is far less likely.
-    if (m_checksumSeen || ++m_foreignChecksums < kForeignChecksumRun)
-        return false;
-    m_ignoreChecksums.store(true);
-    Mailbox().postChecksumsIgnored();
-    return true;
+    return accepted;
 }
 
 // Nothing when reply answers the request in flight (or nothing is awaited); else why not.
@@ -216,7 +207,7 @@ void LCommProc::askAgain()
 {
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
-        const bool learning = !m_checksumSeen && !m_ignoreChecksums.load();
+        const bool learning = m_checksums.learning();
         if (!m_busy || m_final || (m_askedAgain >= kAskAgainLimit && !learning))
             return;
         ++m_askedAgain;
