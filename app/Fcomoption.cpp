@@ -22,10 +22,26 @@ QStringList toPortNames(const std::vector<std::string>& ports)
     return names;
 }
 
+bool IsBuiltInPort(const std::string& port)
+{
+    const std::size_t slash = port.find_last_of('/');
+    const std::string name = slash == std::string::npos ? port : port.substr(slash + 1);
+    return name.size() > 4 && name.compare(0, 4, "ttyS") == 0 &&
+           name.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
 } // namespace
 
+int PreferredPortIndex(const std::vector<std::string>& ports)
+{
+    for (std::size_t i = 0; i < ports.size(); ++i)
+        if (!IsBuiltInPort(ports[i]))
+            return int(i);
+    return ports.empty() ? -1 : 0;
+}
+
 TfmCom::TfmCom(TfmMain& fmMain, const std::vector<std::string>& ports)
-    : QDialog(&fmMain), m_fmMain(fmMain)
+    : QDialog(&fmMain), m_fmMain(fmMain), m_preferred(PreferredPortIndex(ports))
 {
     setObjectName(QStringLiteral("fmCom"));
     setWindowTitle(tr("COM"));
@@ -57,9 +73,9 @@ TfmCom::TfmCom(TfmMain& fmMain, const std::vector<std::string>& ports)
 
 void TfmCom::FormCreate()
 {
-    if (rdCOM->count() > 0) {
-        rdCOM->setItemIndex(0);
-        m_fmMain.setSelectedComPort(rdCOM->itemText(0));
+    if (m_preferred >= 0) {
+        rdCOM->setItemIndex(m_preferred);
+        m_fmMain.setSelectedComPort(rdCOM->itemText(m_preferred));
         return;
     }
     m_fmMain.prompts().information(nullptr, QApplication::applicationName(),

@@ -8,16 +8,21 @@ class RadioGroup;
 class QPushButton;
 class TfmMain;
 
+/// Which of the listed ports (device paths) to offer first: the first adapter (USB, ACM,
+/// board UART, Bluetooth) or simulated unit, since a built-in serial port is the one least
+/// likely to have the unit on it; the first port when every one is built in; -1 for none.
+int PreferredPortIndex(const std::vector<std::string>& ports);
+
 /// The COM window: picks the serial port that the next connection opens. Its list is the
-/// ports present at start-up; the first one becomes the main window's choice at once, and
-/// with none the editor runs without a unit and cannot connect.
+/// ports present at start-up; the preferred one becomes the main window's choice at once,
+/// and with none the editor runs without a unit and cannot connect.
 class TfmCom : public QDialog
 {
     Q_OBJECT
 public:
     /// Lists ports (device paths, in the order given, as PresentSerialPorts reports them)
-    /// and makes the first one the main window's selected port; with no port, tells the
-    /// user and disables the connect button.
+    /// and makes the preferred one the main window's selected port; with no port, tells
+    /// the user and disables the connect button.
     TfmCom(TfmMain& fmMain, const std::vector<std::string>& ports);
 
     RadioGroup* rdCOM = nullptr;
@@ -37,4 +42,5 @@ private:
     void FormCreate();
 
     TfmMain& m_fmMain;
+    int m_preferred = -1;
 };

@@ -83,6 +83,26 @@ TEST_F(ComWindow, WithoutPortsTellsTheUserOnceAndDisablesConnecting)
     EXPECT_EQ(prompts.boxes.size(), 1u);
 }
 
+// An adapter or a simulated unit is offered before a built-in port, which rarely has the
+// unit on it.
+TEST(PreferredPort, AnAdapterOrSimulatedUnitBeforeABuiltInPort)
+{
+    const struct
+    {
+        std::vector<std::string> ports;
+        int preferred;
+    } cases[] = {
+        {{}, -1},
+        {{"/dev/ttyS0", "/dev/ttyS1"}, 0},
+        {{"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyACM0"}, 1},
+        {{"/dev/ttyS0", "/tmp/karaoke-dsp-ports-1000/karaoke-unit-sim"}, 1},
+        {{"/dev/ttyS4", "/dev/ttyAMA0"}, 1},
+        {{"/dev/ttyUSB1"}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PreferredPortIndex(c.ports), c.preferred) << c.ports.size();
+}
+
 TEST_F(ComWindow, OkTakesTheMarkCancelKeepsTheSelectionButNotTheMark)
 {
     TfmCom* fmCom = make({"/dev/ttyUSB0", "/dev/ttyUSB1"});
