@@ -3,8 +3,10 @@
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
 #include "app/Prompts.h"
+#include "app/UserSettings.h"
 #include "link/Serialports.h"
 
+#include <QSettings>
 #include <exception>
 
 int main(int argc, char** argv)
@@ -16,11 +18,18 @@ int main(int argc, char** argv)
         // Every window is created once, in this order, and reused for the whole run; the
         // main window owns the others, so closing it destroys them all.
         TfmMain fmMain(prompts);
-        fmMain.setComWindow(new TfmCom(fmMain, PresentSerialPorts()));
+        auto* com = new TfmCom(fmMain, PresentSerialPorts());
+        fmMain.setComWindow(com);
         // The progress, Preset Name, lock and preset list windows.
         PresetsOf(fmMain);
+        // The user's last choices, kept in the platform's usual place for settings.
+        QSettings settings(QStringLiteral("karaoke-dsp-editor"),
+                           QStringLiteral("karaoke-dsp-editor"));
+        ApplyChoices(fmMain, com, ReadChoices(settings));
         fmMain.show();
-        return app.exec();
+        const int result = app.exec();
+        WriteChoices(settings, CurrentChoices(fmMain));
+        return result;
     } catch (const std::exception& e) {
         app.showException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
