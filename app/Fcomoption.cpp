@@ -4,13 +4,19 @@
 #include "app/Prompts.h"
 #include "app/RadioGroup.h"
 
+#include "link/PortDescriptions.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -40,8 +46,17 @@ int PreferredPortIndex(const std::vector<std::string>& ports)
     return ports.empty() ? -1 : 0;
 }
 
+TfmCom::TfmCom(TfmMain& fmMain, const SerialPortRoots& roots)
+    : TfmCom(fmMain, PresentSerialPorts(roots))
+{
+    m_roots = roots;
+    describePorts();
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { refreshPorts(); });
+}
+
 TfmCom::TfmCom(TfmMain& fmMain, const std::vector<std::string>& ports)
-    : QDialog(&fmMain), m_fmMain(fmMain), m_preferred(PreferredPortIndex(ports))
+    : QDialog(&fmMain), m_fmMain(fmMain), m_ports(ports), m_preferred(PreferredPortIndex(ports))
 {
     setObjectName(QStringLiteral("fmCom"));
     setWindowTitle(tr("COM"));
@@ -75,7 +90,7 @@ void TfmCom::FormCreate()
 {
     if (m_preferred >= 0) {
         rdCOM->setItemIndex(m_preferred);
-        m_fmMain.setSelectedComPort(rdCOM->itemText(m_preferred));
+        m_fmMain.setSelectedComPort(QString::fromStdString(m_ports[std::size_t(m_preferred)]));
         return;
     }
     m_fmMain.prompts().information(nullptr, QApplication::applicationName(),
@@ -87,8 +102,8 @@ void TfmCom::FormCreate()
 void TfmCom::bnOKClick()
 {
     const int marked = rdCOM->itemIndex();
-    if (rdCOM->count() > 0 && marked >= 0)
-        m_fmMain.setSelectedComPort(rdCOM->itemText(marked));
+    if (marked >= 0 && std::size_t(marked) < m_ports.size())
+        m_fmMain.setSelectedComPort(QString::fromStdString(m_ports[std::size_t(marked)]));
     accept();
 }
 
@@ -97,9 +112,53 @@ void TfmCom::bnCancelClick()
     reject();
 }
 
+void TfmCom::refreshPorts()
+{
+    if (!m_roots)
+        return;
+    const std::vector<std::string> ports = PresentSerialPorts(*m_roots);
+    if (ports == m_ports)
+        return;
+    const int marked = rdCOM->itemIndex();
+    const std::string markedPort = marked >= 0 ? m_ports[std::size_t(marked)] : std::string();
+    m_ports = ports;
+    rdCOM->setItems(toPortNames(ports));
+    const auto still = std::find(ports.begin(), ports.end(), markedPort);
+    rdCOM->setItemIndex(still != ports.end() ? int(still - ports.begin())
+                                             : PreferredPortIndex(ports));
+    describePorts();
+    m_fmMain.bnConnect->setEnabled(!ports.empty() || m_fmMain.link());
+}
+
+void TfmCom::describePorts()
+{
+    for (int i = 0; i < rdCOM->count(); ++i) {
+        const std::string text = PortDescription(*m_roots, m_ports[std::size_t(i)]);
+        rdCOM->button(i)->setToolTip(QString::fromStdString(text));
+        if (!text.empty())
+            rdCOM->button(i)->setText(QString::fromStdString(m_ports[std::size_t(i)]) +
+                                      QStringLiteral(" — ") + QString::fromStdString(text));
+    }
+}
+
+void TfmCom::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (m_watcher && !m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+}
+
 void TfmCom::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (m_roots) {
+        refreshPorts();
+        // Adapters plugged in or pulled out, and simulated units started or stopped,
+        // show while the window is open.
+        for (const std::string& dir : {m_roots->devDir, m_roots->simulatorDir})
+            if (QFileInfo(QString::fromStdString(dir)).isDir())
+                m_watcher->addPath(QString::fromStdString(dir));
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "link/Serialports.h"
+
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
 class RadioGroup;
+class QFileSystemWatcher;
 class QPushButton;
 class TfmMain;
 
@@ -24,6 +28,16 @@ public:
     /// and makes the preferred one the main window's selected port; with no port, tells
     /// the user and disables the connect button.
     TfmCom(TfmMain& fmMain, const std::vector<std::string>& ports);
+    /// Lists the ports present under roots, and reads them again each time the window
+    /// opens and whenever ports come or go while it is open, each shown with what the
+    /// system knows of its adapter.
+    TfmCom(TfmMain& fmMain, const SerialPortRoots& roots);
+
+    /// Reads the present ports again: the mark stays on its port while it is there, a new
+    /// list marks the preferred port, and connecting is possible whenever a port is.
+    void refreshPorts();
+    /// The device paths listed, in the window's order.
+    const std::vector<std::string>& ports() const { return m_ports; }
 
     RadioGroup* rdCOM = nullptr;
     QPushButton* bnOK = nullptr;
@@ -37,10 +51,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormCreate();
+    void describePorts();
 
     TfmMain& m_fmMain;
+    std::optional<SerialPortRoots> m_roots; //!< set when the window follows the system's ports
+    std::vector<std::string> m_ports;
+    QFileSystemWatcher* m_watcher = nullptr;
     int m_preferred = -1;
 };

@@ -10,16 +10,26 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, int colum
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setSpacing(2);
+    setItems(items);
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit itemIndexChanged(id);
+    });
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    for (QAbstractButton* old : m_group->buttons()) {
+        m_group->removeButton(old);
+        delete old;
+    }
+    auto* grid = static_cast<QGridLayout*>(layout());
     const int rows = (int(items.size()) + m_columns - 1) / m_columns;
     for (int i = 0; i < items.size(); ++i) {
         auto* radio = new QRadioButton(items.at(i), this);
         m_group->addButton(radio, i);
         grid->addWidget(radio, rows ? i % rows : 0, rows ? i / rows : 0);
     }
-    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            emit itemIndexChanged(id);
-    });
 }
 
 int RadioGroup::itemIndex() const

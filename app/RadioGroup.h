@@ -19,6 +19,8 @@ public:
 
     /// The selected item, or -1.
     int itemIndex() const;
+    /// Replaces every item with items (no item marked afterwards).
+    void setItems(const QStringList& items);
     /// Selects item index; -1 or an index out of range clears the selection.
     void setItemIndex(int index);
 

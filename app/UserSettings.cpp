@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -78,11 +79,10 @@ void ApplyChoices(TfmMain& window, TfmCom* com, const RememberedChoices& choices
         window.move(choices.position);
     if (!com || choices.port.isEmpty())
         return;
-    for (int i = 0; i < com->rdCOM->count(); ++i) {
-        if (com->rdCOM->itemText(i) == choices.port) {
-            com->rdCOM->setItemIndex(i);
-            window.setSelectedComPort(choices.port);
-            return;
-        }
-    }
+    const std::vector<std::string>& ports = com->ports();
+    const auto found = std::find(ports.begin(), ports.end(), choices.port.toStdString());
+    if (found == ports.end())
+        return;
+    com->rdCOM->setItemIndex(int(found - ports.begin()));
+    window.setSelectedComPort(choices.port);
 }

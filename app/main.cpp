@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         // Every window is created once, in this order, and reused for the whole run; the
         // main window owns the others, so closing it destroys them all.
         TfmMain fmMain(prompts);
-        auto* com = new TfmCom(fmMain, PresentSerialPorts());
+        auto* com = new TfmCom(fmMain, SerialPortRoots());
         fmMain.setComWindow(com);
         // The progress, Preset Name, lock and preset list windows.
         PresetsOf(fmMain);

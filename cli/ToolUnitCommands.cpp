@@ -2,7 +2,7 @@
 
 #include "cli/JsonText.h"
 #include "cli/PasswordInput.h"
-#include "cli/PortDescriptions.h"
+#include "link/PortDescriptions.h"
 #include "cli/PresetFields.h"
 #include "cli/ToolFiles.h"
 #include "cli/UnitRunner.h"

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(UserSettings, ChoicesAreKeptReadBackAndPutBackOnANewWindow)
 {
-    auto* com = new TfmCom(*window, {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1"});
+    auto* com =
+        new TfmCom(*window, std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1"});
     window->setComWindow(com);
     RememberedChoices chosen;
     chosen.port = QStringLiteral("/dev/ttyUSB1");
@@ -67,7 +68,7 @@ TEST_F(UserSettings, ChoicesAreKeptReadBackAndPutBackOnANewWindow)
 
 TEST_F(UserSettings, APortThatIsGoneKeepsThePreferredOne)
 {
-    auto* com = new TfmCom(*window, {"/dev/ttyS0", "/dev/ttyUSB0"});
+    auto* com = new TfmCom(*window, std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"});
     window->setComWindow(com);
     RememberedChoices choices;
     choices.port = QStringLiteral("/dev/ttyUSB7");

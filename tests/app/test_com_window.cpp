@@ -3,6 +3,7 @@
 #include "app/Fmain.h"
 #include "app/RadioGroup.h"
 #include "link/Serialports.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,42 @@ TEST_F(ComWindow, WithoutPortsTellsTheUserOnceAndDisablesConnecting)
     fmCom->bnOK->click();
     EXPECT_TRUE(fmMain->selectedComPort().isEmpty());
     EXPECT_EQ(prompts.boxes.size(), 1u);
+}
+
+// Adapters plugged in and pulled out while the window is open show at once; the mark
+// stays on its port while the port is there, and connecting is possible once a port is.
+TEST_F(ComWindow, FollowsPortsThatComeAndGoWhileOpen)
+{
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    for (const char* sub : {"dev", "sys", "sim"})
+        ASSERT_TRUE(dir.mkpath(QLatin1String(sub)));
+    SerialPortRoots roots;
+    roots.devDir = dir.filePath(QStringLiteral("dev")).toStdString();
+    roots.sysTtyDir = dir.filePath(QStringLiteral("sys")).toStdString();
+    roots.simulatorDir = dir.filePath(QStringLiteral("sim")).toStdString();
+    auto* fmCom = new TfmCom(*fmMain, roots);
+    fmMain->setComWindow(fmCom);
+    EXPECT_EQ(fmCom->rdCOM->count(), 0);
+    EXPECT_FALSE(fmMain->bnConnect->isEnabled());
+    prompts.boxes.clear();
+
+    fmCom->show();
+    const QString usb0 = dir.filePath(QStringLiteral("dev/ttyUSB0"));
+    ASSERT_TRUE(QFile(usb0).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(WaitUntil([&] { return fmCom->rdCOM->count() == 1; }));
+    EXPECT_EQ(fmCom->rdCOM->itemIndex(), 0);
+    EXPECT_TRUE(fmMain->bnConnect->isEnabled());
+
+    ASSERT_TRUE(QFile(dir.filePath(QStringLiteral("dev/ttyACM0"))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(WaitUntil([&] { return fmCom->rdCOM->count() == 2; }));
+    EXPECT_EQ(fmCom->ports()[std::size_t(fmCom->rdCOM->itemIndex())], usb0.toStdString());
+
+    ASSERT_TRUE(QFile::remove(usb0));
+    ASSERT_TRUE(WaitUntil([&] { return fmCom->rdCOM->count() == 1; }));
+    fmCom->bnOKClick();
+    EXPECT_EQ(fmMain->selectedComPort(), dir.filePath(QStringLiteral("dev/ttyACM0")));
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 // An adapter or a simulated unit is offered before a built-in port, which rarely has the

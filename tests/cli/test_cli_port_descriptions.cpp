@@ -1,7 +1,7 @@
 // What `ports` says about each port's adapter, from fake sysfs trees in a test folder.
 #include "CliSupport.h"
 
-#include "cli/PortDescriptions.h"
+#include "link/PortDescriptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/PortDescriptions.h"
+#include "link/PortDescriptions.h"
 
 #include <climits>
 #include <cstdlib>
