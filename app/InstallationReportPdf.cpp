@@ -2,6 +2,7 @@
 // unit at the top of each, so a single page handed over still says where it belongs.
 #include "app/InstallationReport.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -32,8 +33,10 @@ QFont Font(double size, bool bold)
 class PageWriter
 {
 public:
+    /// Starts at the top of a page width wide.
     PageWriter(QPainter& painter, double width) : m_painter(painter), m_width(width) {}
 
+    /// One line of text in a font of that size.
     void line(const QString& text, double size, bool bold = false)
     {
         const QFont font = Font(size, bold);
@@ -60,6 +63,7 @@ public:
         m_y += height;
     }
 
+    /// The image across the width, no taller than kGraphMaxHeight; nothing for a null image.
     void image(const QImage& graph)
     {
         if (graph.isNull() || graph.width() <= 0)
@@ -74,6 +78,7 @@ public:
         m_y += height;
     }
 
+    /// A horizontal line with a little space around it.
     void rule()
     {
         m_y += kGap / 2;
@@ -81,6 +86,7 @@ public:
         m_y += kGap / 2;
     }
 
+    /// Some empty space.
     void gap() { m_y += kGap; }
 
 private:
@@ -116,35 +122,53 @@ void DrawChannel(PageWriter& page, const InstallationReport& report, const Repor
                  bandColumns);
 }
 
+// The PDF is drawn into memory first: the painter does not report a device that stops
+// taking bytes, so a file written by it directly could be cut short on a full disk and
+// still be committed as complete.
+bool DrawPdf(const InstallationReport& report, const std::vector<QImage>& graphs, QIODevice& out)
+{
+    QPdfWriter writer(&out);
+    writer.setTitle(
+        QObject::tr("Installation Report %1 %2").arg(report.presetNumber, report.presetName));
+    writer.setResolution(kPointsPerInch);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const int pages = int(report.channels.size());
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        PageWriter page(painter, writer.width());
+        const QImage graph = std::size_t(i) < graphs.size() ? graphs[std::size_t(i)] : QImage();
+        DrawChannel(page, report, report.channels[std::size_t(i)], graph, i + 1, pages);
+    }
+    return painter.end();
+}
+
 } // namespace
 
 QString WriteInstallationReportPdf(const InstallationReport& report,
                                    const std::vector<QImage>& graphs, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
-        writer.setTitle(
-            QObject::tr("Installation Report %1 %2").arg(report.presetNumber, report.presetName));
-        writer.setResolution(kPointsPerInch);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return QObject::tr("the PDF could not be started");
-        }
-        const int pages = int(report.channels.size());
-        for (int i = 0; i < pages; ++i) {
-            if (i > 0)
-                writer.newPage();
-            PageWriter page(painter, writer.width());
-            const QImage graph = std::size_t(i) < graphs.size() ? graphs[std::size_t(i)] : QImage();
-            DrawChannel(page, report, report.channels[std::size_t(i)], graph, i + 1, pages);
-        }
-        painter.end();
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        if (!DrawPdf(report, graphs, buffer))
+            return QObject::tr("the PDF could not be drawn");
+    }
+    // Unbuffered, so that a short write shows in the count written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (file.write(pdf) != pdf.size()) {
+        const QString why = file.error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : QObject::tr("not all of it could be written (disk full?)");
+        file.cancelWriting();
+        return why;
     }
     if (!file.commit())
         return file.errorString();
