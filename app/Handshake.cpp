@@ -15,6 +15,7 @@ void TfmMain::OnVersion(uint8_t, const std::vector<uint8_t>& payload)
 {
     const UnitVerdict verdict = CheckUnitVersion(payload);
     if (verdict == UnitVerdict::Accepted) {
+        m_session.unitReply = payload;
         showOnLine(true);
         SendCommand(CM_MCS_CMD(UnitAddress(), LOCK_PARAM), true);
         return;

@@ -1,6 +1,7 @@
 #include "app/FilterExport.h"
 #include "app/FilterImport.h"
 #include "app/Fmain.h"
+#include "app/InstallationReport.h"
 
 #include <QAction>
 #include <QIcon>
@@ -60,6 +61,7 @@ void TfmMain::createMenus()
     File->addSeparator();
     QAction* importFilters = addItem(File, this, "ImportFilters", tr("&Import Filters..."));
     QAction* exportFilters = addItem(File, this, "ExportFilters", tr("E&xport Filters..."));
+    QAction* exportReport = addItem(File, this, "ExportReport", tr("Export &Report..."));
     File->addSeparator();
     Upload = addItem(File, this, "Upload", tr("&Upload"));
     Download = addItem(File, this, "Download", tr("&Download"));
@@ -101,6 +103,7 @@ void TfmMain::createMenus()
     connect(Exit, &QAction::triggered, this, &TfmMain::ExitClick);
     connect(importFilters, &QAction::triggered, this, [this] { ImportFilters(*this); });
     connect(exportFilters, &QAction::triggered, this, [this] { ExportFilters(*this); });
+    connect(exportReport, &QAction::triggered, this, [this] { ExportInstallationReport(*this); });
     connect(COMSetup, &QAction::triggered, this, &TfmMain::COMSetupClick);
     connect(SaveTrace, &QAction::triggered, this, &TfmMain::SaveTraceClick);
 }

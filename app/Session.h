@@ -5,6 +5,8 @@
 #include "app/SessionTimes.h"
 
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 /// The device session's state beside the link and unit address the main window keeps:
 /// the scan, the unit's active preset number, the pending operation with its follow-ups
@@ -24,5 +26,6 @@ struct DeviceSession
     SessionTimes times;
     PendingOps pending;
     ReplyDispatcher replies;
-    QString notice; ///< the fixed text of status panel 0
+    QString notice;                 ///< the fixed text of status panel 0
+    std::vector<uint8_t> unitReply; ///< VERSION reply of the unit last accepted
 };

@@ -3,6 +3,7 @@
 // during the scan and ports that cannot be opened.
 #include "E2eSupport.h"
 
+#include "app/InstallationReport.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 
@@ -54,6 +55,8 @@ TEST_F(SessionTest, VersionTextDecidesWhetherTheUnitIsAccepted)
             ASSERT_TRUE(waitForChainEnd());
             EXPECT_EQ(panel2(), QStringLiteral("OnLine"));
             EXPECT_TRUE(prompts.boxes.empty());
+            // Kept for the installation report, which names the unit it was made on.
+            EXPECT_EQ(UnitReplyText(window->session().unitReply), QLatin1String(c.version));
             window->Disconnect();
             continue;
         }
