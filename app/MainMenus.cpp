@@ -1,6 +1,8 @@
+#include "app/CurveExport.h"
 #include "app/FilterExport.h"
 #include "app/FilterImport.h"
 #include "app/Fmain.h"
+#include "app/PeqCopy.h"
 
 #include <QAction>
 #include <QIcon>
@@ -60,6 +62,8 @@ void TfmMain::createMenus()
     File->addSeparator();
     QAction* importFilters = addItem(File, this, "ImportFilters", tr("&Import Filters..."));
     QAction* exportFilters = addItem(File, this, "ExportFilters", tr("E&xport Filters..."));
+    QAction* copyPeq = addItem(File, this, "CopyPeq", tr("Copy &PEQ..."));
+    QAction* exportCurve = addItem(File, this, "ExportCurve", tr("Export Cur&ve..."));
     File->addSeparator();
     Upload = addItem(File, this, "Upload", tr("&Upload"));
     Download = addItem(File, this, "Download", tr("&Download"));
@@ -101,6 +105,8 @@ void TfmMain::createMenus()
     connect(Exit, &QAction::triggered, this, &TfmMain::ExitClick);
     connect(importFilters, &QAction::triggered, this, [this] { ImportFilters(*this); });
     connect(exportFilters, &QAction::triggered, this, [this] { ExportFilters(*this); });
+    connect(copyPeq, &QAction::triggered, this, [this] { CopyPeq(*this); });
+    connect(exportCurve, &QAction::triggered, this, [this] { ExportCurve(*this); });
     connect(COMSetup, &QAction::triggered, this, &TfmMain::COMSetupClick);
     connect(SaveTrace, &QAction::triggered, this, &TfmMain::SaveTraceClick);
 }

@@ -56,7 +56,8 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
               QStringLiteral("File=&File,View=&View,Action=&Tools,Help=&Help"));
 
     EXPECT_EQ(describe(window->File).join(QLatin1Char(',')),
-              QStringLiteral("Open,Save,-,ImportFilters,ExportFilters,-,Upload,Download,-,"
+              QStringLiteral("Open,Save,-,ImportFilters,ExportFilters,CopyPeq,ExportCurve,-,Upload,"
+                             "Download,-,"
                              "FactoryDefault!,-,Exit"));
     EXPECT_EQ(describe(window->View).join(QLatin1Char(',')),
               QStringLiteral("StatusBar1*,ToolBar1*,-!,LevelDisplay!"));
