@@ -21,6 +21,7 @@ TEST_F(PresetE2e, CopyingMainBandsOntoTheSubwooferOnLineSetsTheUnitsBands)
     connectAndLoad(unit);
     const int peqBefore = unit.countOf(CM_MCS_PEQ::kCode);
     const PresetRecord loaded = window->model().record();
+    ASSERT_EQ(loaded.out1Peq[1].freq, 240); // the editor loaded what the unit was given
 
     bool seen = false;
     QTimer::singleShot(0, window.get(), [&] {
