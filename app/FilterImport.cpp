@@ -29,7 +29,8 @@ std::vector<PeqBand> BandsOf(const TfmMain& window, int channel)
 
 } // namespace
 
-void TfmMain::ApplyPeqBands(int channel, const std::vector<PeqBand>& bands)
+void TfmMain::ApplyPeqBands(int channel, const std::vector<PeqBand>& bands,
+                            const std::vector<bool>& bypass)
 {
     const int group = ChannelNames::groupOf(channel);
     const int number = ChannelNames::numberOf(channel);
@@ -37,7 +38,8 @@ void TfmMain::ApplyPeqBands(int channel, const std::vector<PeqBand>& bands)
     {
         const UpdatingScope updating(*this);
         for (int band = 0; band < count; ++band)
-            model().SetPeqBand(group, number, band, bands[std::size_t(band)], false);
+            model().SetPeqBand(group, number, band, bands[std::size_t(band)],
+                               std::size_t(band) < bypass.size() && bypass[std::size_t(band)]);
         RefreshSteps::peqBands(*this, channel);
     }
     UpdatePeqResponse(findControl(ChannelNames::controlName("fft", channel, "Draw")));

@@ -190,10 +190,12 @@ public:
     /// Sums the channel's slots and hands the total to its graph.
     void DrawTotal(int channel);
     ///@}
-    /// Sets bands 0.. of a channel as an import gives them: stores each with its bypass
-    /// cleared, sets the PEQ editor and the curve, then sends every band appended, so that
-    /// on a busy line no band takes the place of the one before it.
-    void ApplyPeqBands(int channel, const std::vector<PeqBand>& bands);
+    /// Sets bands 0.. of a channel as an import or a copy gives them: stores each with its
+    /// bypass bit from bypass (cleared where bypass has no entry), sets the PEQ editor and the
+    /// curve, then sends every band appended, so that on a busy line no band takes the place of the
+    /// one before it.
+    void ApplyPeqBands(int channel, const std::vector<PeqBand>& bands,
+                       const std::vector<bool>& bypass = {});
     /// The response computation of channel 0..5, or nullptr.
     Plot* plot(int channel) const;
     /// The key shift the key buttons step from, -1 until it is first taken from the model.

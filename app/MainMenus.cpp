@@ -1,7 +1,9 @@
+#include "app/CurveExport.h"
 #include "app/FilterExport.h"
 #include "app/FilterImport.h"
 #include "app/Fmain.h"
 #include "app/InstallationReport.h"
+#include "app/PeqCopy.h"
 
 #include <QAction>
 #include <QIcon>
@@ -61,6 +63,8 @@ void TfmMain::createMenus()
     File->addSeparator();
     QAction* importFilters = addItem(File, this, "ImportFilters", tr("&Import Filters..."));
     QAction* exportFilters = addItem(File, this, "ExportFilters", tr("E&xport Filters..."));
+    QAction* copyPeq = addItem(File, this, "CopyPeq", tr("Copy &PEQ..."));
+    QAction* exportCurve = addItem(File, this, "ExportCurve", tr("Export Cur&ve..."));
     QAction* exportReport = addItem(File, this, "ExportReport", tr("Export &Report..."));
     File->addSeparator();
     Upload = addItem(File, this, "Upload", tr("&Upload"));
@@ -104,6 +108,8 @@ void TfmMain::createMenus()
     connect(importFilters, &QAction::triggered, this, [this] { ImportFilters(*this); });
     connect(exportFilters, &QAction::triggered, this, [this] { ExportFilters(*this); });
     connect(exportReport, &QAction::triggered, this, [this] { ExportInstallationReport(*this); });
+    connect(copyPeq, &QAction::triggered, this, [this] { CopyPeq(*this); });
+    connect(exportCurve, &QAction::triggered, this, [this] { ExportCurve(*this); });
     connect(COMSetup, &QAction::triggered, this, &TfmMain::COMSetupClick);
     connect(SaveTrace, &QAction::triggered, this, &TfmMain::SaveTraceClick);
 }

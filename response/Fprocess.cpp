@@ -2,6 +2,7 @@
 
 #include "response/Biquad.h"
 #include "response/FilterTables.h"
+#include "response/Headroom.h"
 #include "response/WideVectors.h"
 
 #include <algorithm>
@@ -187,6 +188,8 @@ void Plot::DrawTotal()
     if (m_graph != nullptr)
         m_graph->FFTDraw(m_sections[kTotalSlot].response.data(), ResponseGrid::kSize,
                          kTotalPlotNumber, TotalColour(), 0);
+    if (m_graph != nullptr)
+        m_graph->ShowNote(Headroom::NoteText(Headroom::PeakDb(m_sections[kTotalSlot].response)));
 }
 
 void Plot::moveIntoHandle(int from, int handle)

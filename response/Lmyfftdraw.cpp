@@ -55,6 +55,15 @@ void LMyFFTDraw::FFTDraw(const double* values, int count, int plotNumber, Rgb co
     invalidate(PlotPage | LabelPages, m_autoRedraw);
 }
 
+void LMyFFTDraw::ShowNote(const std::string& text)
+{
+    const QString note = QString::fromStdString(text);
+    if (note == m_note)
+        return;
+    m_note = note;
+    invalidate(PlotPage, m_autoRedraw);
+}
+
 const TPlotListMember* LMyFFTDraw::findPlot(int number) const
 {
     for (const TPlotListMember& m : m_plots) {

@@ -97,6 +97,10 @@ public:
     /// An index outside 0..49 is ignored.
     void DrawBlock(double yValue, double xValue, Rgb colour, int index, bool hidden,
                    int shape) override;
+    /// Shows text in the plot's top right corner in red, or no note for an empty text.
+    void ShowNote(const std::string& text) override;
+    /// The note shown, empty for none.
+    QString Note() const { return m_note; }
     /// Plot-page pixel position of a block at its last DrawBlock; (0, 0) if never drawn.
     QPoint GetBlockPos(int index) const;
     /// Width of the plot page in pixels.
@@ -226,6 +230,7 @@ private:
     void drawGrid(QPainter& p, int w, int h);
     void drawAxis(QPainter& p, int w, int h);
     void drawPlots(QPainter& p, int w, int h);
+    void drawNote(QPainter& p, int w);
     void drawBlocks();
     void drawXLabels();
     void drawYLabels();
@@ -272,6 +277,7 @@ private:
     QColor m_background{0, 0, 0};
 
     TPlotList m_plots;
+    QString m_note;
     std::array<GraphBlock, kBlockCount> m_blocks;
 
     // The layout follows the size lazily, so that readers of the plot size and DrawBlock

@@ -100,6 +100,17 @@ void LMyFFTDraw::drawPlotPage()
     drawGrid(p, w, h);
     drawAxis(p, w, h);
     drawPlots(p, w, h);
+    drawNote(p, w);
+}
+
+void LMyFFTDraw::drawNote(QPainter& p, int w)
+{
+    if (m_note.isEmpty())
+        return;
+    const QFontMetrics fm(m_axisLabelFont.font);
+    p.setFont(m_axisLabelFont.font);
+    p.setPen(QColor(255, 80, 80));
+    p.drawText(w - 4 - fm.horizontalAdvance(m_note), 3 + fm.ascent(), m_note);
 }
 
 void LMyFFTDraw::drawGrid(QPainter& p, int w, int h)

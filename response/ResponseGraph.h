@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 /// A colour as the response computation hands it to a graph, free of any toolkit type so
 /// that the computation builds and runs without one.
@@ -26,4 +27,8 @@ public:
     /// Stores and draws marker block index at (xValue, yValue) in plot units; y comes first.
     virtual void DrawBlock(double yValue, double xValue, Rgb colour, int index, bool hidden,
                            int shape) = 0;
+
+    /// Shows a short note in a corner of the graph, or none for an empty text. A graph that
+    /// has no room for notes ignores it.
+    virtual void ShowNote(const std::string& text) { (void)text; }
 };

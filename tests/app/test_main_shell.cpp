@@ -55,9 +55,11 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     EXPECT_EQ(titles.join(QLatin1Char(',')),
               QStringLiteral("File=&File,View=&View,Action=&Tools,Help=&Help"));
 
-    EXPECT_EQ(describe(window->File).join(QLatin1Char(',')),
-              QStringLiteral("Open,Save,-,ImportFilters,ExportFilters,ExportReport,-,Upload,Download,-,"
-                             "FactoryDefault!,-,Exit"));
+    EXPECT_EQ(
+        describe(window->File).join(QLatin1Char(',')),
+        QStringLiteral("Open,Save,-,ImportFilters,ExportFilters,CopyPeq,ExportCurve,ExportReport,"
+                       "-,Upload,Download,-,"
+                       "FactoryDefault!,-,Exit"));
     EXPECT_EQ(describe(window->View).join(QLatin1Char(',')),
               QStringLiteral("StatusBar1*,ToolBar1*,-!,LevelDisplay!"));
     EXPECT_EQ(describe(window->Action).join(QLatin1Char(',')),

@@ -1,0 +1,83 @@
+#include "app/CurveExport.h"
+
+#include "app/ChannelNames.h"
+#include "app/FilterImport.h"
+#include "app/Fmain.h"
+#include "app/Prompts.h"
+#include "response/Fprocess.h"
+#include "response/Lmyfftdraw.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSaveFile>
+
+namespace {
+
+constexpr double kLowestHz = 20.0;
+constexpr double kHighestHz = 20000.0;
+
+const QString kTitle = QStringLiteral("Export Curve");
+
+bool WriteFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    error = file.errorString();
+    return false;
+}
+
+bool SavePicture(LMyFFTDraw& graph, const QString& path, QString& error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && graph.grab().save(&file, "PNG") && file.commit())
+        return true;
+    error = file.errorString();
+    return false;
+}
+
+} // namespace
+
+QByteArray CurveCsv(const std::array<double, ResponseGrid::kSize>& total)
+{
+    QByteArray out("frequency_hz,db\n");
+    for (int i = 0; i < ResponseGrid::kSize; ++i) {
+        const double hz = ResponseGrid::FrequencyOfIndex(i);
+        if (hz < kLowestHz || hz > kHighestHz)
+            continue;
+        // QByteArray::number never uses the locale's decimal comma.
+        out += QByteArray::number(hz, 'f', 2) + ',' +
+               QByteArray::number(total[std::size_t(i)], 'f', 3) + '\n';
+    }
+    return out;
+}
+
+void ExportCurve(TfmMain& window)
+{
+    const int channel = ShownChannel(window);
+    auto* graph = window.findControl<LMyFFTDraw>(ChannelNames::controlName("fft", channel, "Draw"));
+    const Plot* plot = window.plot(channel);
+    if (graph == nullptr || plot == nullptr)
+        return;
+    const QString path = window.prompts().saveFileName(
+        &window, kTitle, QStringLiteral("PNG picture (*.png);;CSV table (*.csv)"),
+        QStringLiteral("png"));
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QString error;
+    bool saved = false;
+    if (suffix == QLatin1String("png")) {
+        saved = SavePicture(*graph, path, error);
+    } else if (suffix == QLatin1String("csv")) {
+        saved = WriteFile(path, CurveCsv(plot->section(Plot::kTotalSlot).response), error);
+    } else {
+        window.prompts().information(
+            &window, kTitle,
+            QStringLiteral("%1: a curve is saved as a .png picture or a .csv table.").arg(path));
+        return;
+    }
+    if (!saved)
+        window.prompts().information(&window, kTitle,
+                                     QStringLiteral("Cannot write %1: %2").arg(path, error));
+}
