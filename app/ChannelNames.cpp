@@ -19,4 +19,11 @@ QString controlName(const char* kind, int channel, const char* parameter)
     return QLatin1String(kind) + part + QLatin1String(parameter);
 }
 
+const char* displayName(int channel)
+{
+    static const char* const names[kChannels] = {"MIC",    "MUSIC",     "Main L/R",
+                                                 "Center", "Subwoofer", "Effect/Aux"};
+    return channel >= 0 && channel < kChannels ? names[channel] : "";
+}
+
 } // namespace ChannelNames

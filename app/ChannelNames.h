@@ -18,6 +18,10 @@ QString channelPart(int channel);
 /// the channel has no part.
 QString controlName(const char* kind, int channel, const char* parameter);
 
+/// The channel's name for the user ("MIC", "MUSIC", "Main L/R", "Center", "Subwoofer",
+/// "Effect/Aux"), as dialogs, exported files and reports name it; empty for any other value.
+const char* displayName(int channel);
+
 /// Group of a channel index: 0 for the inputs, 1 for the outputs.
 inline int groupOf(int channel)
 {

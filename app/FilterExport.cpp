@@ -14,9 +14,6 @@
 
 namespace {
 
-const char* const kChannelNames[] = {"MIC",    "MUSIC",     "Main L/R",
-                                     "Center", "Subwoofer", "Effect/Aux"};
-
 std::vector<ExportBand> BandsOf(const TfmMain& window, int channel)
 {
     std::vector<ExportBand> out;
@@ -39,8 +36,8 @@ FilterExportDialog::FilterExportDialog(int channel, QWidget* parent) : QDialog(p
     auto* form = new QFormLayout(this);
     m_channel = new QComboBox(this);
     m_channel->setObjectName(QStringLiteral("cbExportChannel"));
-    for (const char* name : kChannelNames)
-        m_channel->addItem(QLatin1String(name));
+    for (int c = 0; c < ChannelNames::kChannels; ++c)
+        m_channel->addItem(QLatin1String(ChannelNames::displayName(c)));
     m_channel->setCurrentIndex(qBound(0, channel, 5));
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("cbExportFormat"));
@@ -81,7 +78,7 @@ void ExportFilters(TfmMain& window)
         return;
     const int channel = choice.channel();
     const std::vector<ExportBand> bands = BandsOf(window, channel);
-    const std::string name = kChannelNames[channel];
+    const std::string name = ChannelNames::displayName(channel);
     const std::string text =
         yaml ? FilterExport::Yaml(bands, name) : FilterExport::ConfigText(bands, name);
     QSaveFile file(path);

@@ -1,4 +1,5 @@
 #include "app/FilterImportDialog.h"
+#include "app/ChannelNames.h"
 
 #include "model/Scales.h"
 
@@ -11,9 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const kChannelNames[] = {"MIC",    "MUSIC",     "Main L/R",
-                                     "Center", "Subwoofer", "Effect/Aux"};
 
 QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& headers)
 {
@@ -83,8 +81,8 @@ void FilterImportDialog::build()
     channelRow->addWidget(new QLabel(tr("Channel:"), this));
     m_channel = new QComboBox(this);
     m_channel->setObjectName(QStringLiteral("cbImportChannel"));
-    for (const char* name : kChannelNames)
-        m_channel->addItem(QLatin1String(name));
+    for (int c = 0; c < ChannelNames::kChannels; ++c)
+        m_channel->addItem(QLatin1String(ChannelNames::displayName(c)));
     channelRow->addWidget(m_channel, 1);
     layout->addLayout(channelRow);
     m_summary = new QLabel(this);

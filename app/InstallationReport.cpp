@@ -9,11 +9,7 @@
 #include "model/Scales.h"
 #include "response/Lmyfftdraw.h"
 
-
 namespace {
-
-const char* const kChannelNames[] = {"MIC",    "MUSIC",     "Main L/R",
-                                     "Center", "Subwoofer", "Effect/Aux"};
 
 // The texts carry the leading spaces that align them in the pages' edit boxes; on paper
 // they only push the value off its column.
@@ -166,7 +162,7 @@ InstallationReport BuildInstallationReport(const LUnitControl& model, int preset
     report.unit = unitReply.empty() ? QObject::tr("off-line") : UnitReplyText(unitReply);
     report.date = date.toString(Qt::ISODate);
     for (int channel = 0; channel < ChannelNames::kChannels; ++channel)
-        report.channels.push_back({channel, QLatin1String(kChannelNames[channel]),
+        report.channels.push_back({channel, QLatin1String(ChannelNames::displayName(channel)),
                                    SettingsOf(model, channel), BandsOf(model, channel)});
     return report;
 }

@@ -9,12 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const kChannelNames[] = {"MIC",    "MUSIC",     "Main L/R",
-                                     "Center", "Subwoofer", "Effect/Aux"};
-
-} // namespace
+namespace {} // namespace
 
 PeqCopyDialog::PeqCopyDialog(int source, QWidget* parent) : QDialog(parent)
 {
@@ -24,7 +19,7 @@ PeqCopyDialog::PeqCopyDialog(int source, QWidget* parent) : QDialog(parent)
     m_source = new QComboBox(this);
     m_source->setObjectName(QStringLiteral("cbCopySource"));
     for (int channel = 0; channel < ChannelNames::kChannels; ++channel)
-        m_source->addItem(QLatin1String(kChannelNames[channel]), channel);
+        m_source->addItem(QLatin1String(ChannelNames::displayName(channel)), channel);
     m_source->setCurrentIndex(source >= 0 && source < ChannelNames::kChannels ? source : 0);
     m_target = new QComboBox(this);
     m_target->setObjectName(QStringLiteral("cbCopyTarget"));
@@ -58,5 +53,5 @@ void PeqCopyDialog::fillTargets()
     m_target->clear();
     for (int channel = 0; channel < ChannelNames::kChannels; ++channel)
         if (CanCopyPeq(source(), channel))
-            m_target->addItem(QLatin1String(kChannelNames[channel]), channel);
+            m_target->addItem(QLatin1String(ChannelNames::displayName(channel)), channel);
 }
