@@ -293,6 +293,7 @@ public:
     // Menus and their items, named as the handlers expect them.
     QMenu* File = nullptr;
     QMenu* View = nullptr;
+    QMenu* Unit = nullptr;
     QMenu* Action = nullptr;
     QMenu* Help = nullptr;
     QAction* Open = nullptr;
@@ -309,6 +310,7 @@ public:
     QAction* Language = nullptr;
     QAction* About1 = nullptr;
     QAction* SaveTrace = nullptr;
+    QAction* ConnectItem = nullptr; ///< Unit > Connect, reading Disconnect while on-line
     QAction* Phaser1 = nullptr;
     QAction* Reverb1 = nullptr;
 

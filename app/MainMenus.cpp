@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -75,6 +77,9 @@ void TfmMain::createMenus()
     File->addSeparator();
     Exit = addItem(File, this, "Exit", tr("&Exit"));
 
+    Open->setShortcut(QKeySequence::Open);
+    Save->setShortcut(QKeySequence::Save);
+
     View = addMenu(bar, "View", tr("&View"));
     StatusBar1 = addItem(View, this, "StatusBar1", tr("&Status Bar"));
     ToolBar1 = addItem(View, this, "ToolBar1", tr("&Tool Bar"));
@@ -85,6 +90,18 @@ void TfmMain::createMenus()
     QAction* beforeLevel = View->addSeparator();
     LevelDisplay = addItem(View, this, "LevelDisplay", tr("Level Display"));
     hideItem(beforeLevel, LevelDisplay);
+
+    // Everything the tool bar and the preset strip do with the unit, also from the keyboard,
+    // so hiding the tool bar never hides the only way to connect.
+    Unit = addMenu(bar, "Unit", tr("&Unit"));
+    ConnectItem = addItem(Unit, this, "ConnectItem", tr("&Connect"));
+    ConnectItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    Unit->addSeparator();
+    QAction* recall = addItem(Unit, this, "RecallItem", tr("&Recall..."));
+    QAction* store = addItem(Unit, this, "StoreItem", tr("&Store..."));
+    connect(ConnectItem, &QAction::triggered, this, &TfmMain::bnConnectClick);
+    connect(recall, &QAction::triggered, this, [this] { bRecall->click(); });
+    connect(store, &QAction::triggered, this, [this] { bStore->click(); });
 
     Action = addMenu(bar, "Action", tr("&Tools"));
     COMSetup = addItem(Action, this, "COMSetup", tr("&COM Setup"));

@@ -127,6 +127,9 @@ void TfmMain::showOnLine(bool onLine)
                      onLine ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::Button));
     StatusBar->setPalette(palette);
     setStatusPanelText(2, onLine ? kOnLine : kOffLine);
+    // The button and the menu entry say what a click will do.
+    ConnectItem->setText(onLine ? tr("&Disconnect") : tr("&Connect"));
+    bnConnect->setToolTip(onLine ? tr("Disconnect from the unit") : tr("Connect to the unit"));
 }
 
 void TfmMain::OnIdType(uint8_t source, const std::vector<uint8_t>&)

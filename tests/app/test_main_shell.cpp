@@ -53,7 +53,7 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     for (const QAction* a : bar->actions())
         titles << a->menu()->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(titles.join(QLatin1Char(',')),
-              QStringLiteral("File=&File,View=&View,Action=&Tools,Help=&Help"));
+              QStringLiteral("File=&File,View=&View,Unit=&Unit,Action=&Tools,Help=&Help"));
 
     EXPECT_EQ(
         describe(window->File).join(QLatin1Char(',')),
@@ -62,6 +62,8 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
                        "FactoryDefault!,-,Exit"));
     EXPECT_EQ(describe(window->View).join(QLatin1Char(',')),
               QStringLiteral("StatusBar1*,ToolBar1*,-!,LevelDisplay!"));
+    EXPECT_EQ(describe(window->Unit).join(QLatin1Char(',')),
+              QStringLiteral("ConnectItem,-,RecallItem,StoreItem"));
     EXPECT_EQ(describe(window->Action).join(QLatin1Char(',')),
               QStringLiteral("COMSetup,-,LockSetup,-,Language"));
     EXPECT_EQ(describe(window->Help).join(QLatin1Char(',')),

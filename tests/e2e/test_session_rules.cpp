@@ -134,6 +134,27 @@ TEST_F(SessionRules, TheSessionTraceHoldsBothDirectionsOfEverySession)
     EXPECT_TRUE(prompts.boxes.back().contains(path)) << prompts.boxes.back().toStdString();
 }
 
+// The keyboard reaches the unit too: Ctrl+K connects and disconnects, and the menu entry
+// and the tool-bar button say what the next click does.
+TEST_F(SessionRules, CtrlKConnectsAndDisconnectsAndTheEntriesSayWhatTheyDo)
+{
+    UnitOnPty& unit = addUnit();
+    window->setSelectedComPort(unit.path());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(window->ConnectItem->text(), QStringLiteral("&Connect"));
+    EXPECT_EQ(window->bnConnect->toolTip(), QStringLiteral("Connect to the unit"));
+    chunksBeforeConnect = logCount(QStringLiteral("PRESET DATA"));
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(waitForChainEnd());
+    EXPECT_EQ(window->ConnectItem->text(), QStringLiteral("&Disconnect"));
+    EXPECT_EQ(window->bnConnect->toolTip(), QStringLiteral("Disconnect from the unit"));
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
+    EXPECT_EQ(window->ConnectItem->text(), QStringLiteral("&Connect"));
+}
+
 // Going off-line, or closing the program, while a request waits for its answer and more
 // are queued: the unit still hears the release, and nothing after it.
 TEST_F(SessionRules, LeavingABusyLineStillReleasesTheUnitLast)
