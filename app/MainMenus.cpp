@@ -87,9 +87,9 @@ void TfmMain::createMenus()
         check->setCheckable(true);
         check->setChecked(true);
     }
-    QAction* beforeLevel = View->addSeparator();
+    // The level meters are complete and useful while setting levels: offered, not hidden.
+    View->addSeparator();
     LevelDisplay = addItem(View, this, "LevelDisplay", tr("Level Display"));
-    hideItem(beforeLevel, LevelDisplay);
 
     // Everything the tool bar and the preset strip do with the unit, also from the keyboard,
     // so hiding the tool bar never hides the only way to connect.

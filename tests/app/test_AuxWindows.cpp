@@ -49,7 +49,8 @@ protected:
     std::unique_ptr<TfmMain> window;
 };
 
-// The service windows exist from the start, hidden, and their hidden entries show them.
+// The level and service windows exist from the start, hidden, and their entries (the
+// service windows' hidden) show them.
 TEST_F(AuxWindows, HiddenEntriesShowTheirModelessWindows)
 {
     struct Case

@@ -61,7 +61,7 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
                        "-,Upload,Download,-,"
                        "FactoryDefault!,-,Exit"));
     EXPECT_EQ(describe(window->View).join(QLatin1Char(',')),
-              QStringLiteral("StatusBar1*,ToolBar1*,-!,LevelDisplay!"));
+              QStringLiteral("StatusBar1*,ToolBar1*,-,LevelDisplay"));
     EXPECT_EQ(describe(window->Unit).join(QLatin1Char(',')),
               QStringLiteral("ConnectItem,-,RecallItem,StoreItem"));
     EXPECT_EQ(describe(window->Action).join(QLatin1Char(',')),
@@ -98,8 +98,7 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
 TEST_F(MainShell, HiddenMenuItemsTakeNoPlaceInTheShownMenu)
 {
     window->show();
-    for (QAction* hidden :
-         {window->FactoryDefault, window->LevelDisplay, window->Phaser1, window->Reverb1}) {
+    for (QAction* hidden : {window->FactoryDefault, window->Phaser1, window->Reverb1}) {
         QMenu* menu = nullptr;
         for (QMenu* m : {window->File, window->View, window->Help})
             if (m->actions().contains(hidden))
