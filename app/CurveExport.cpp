@@ -1,4 +1,5 @@
 #include "app/CurveExport.h"
+#include "app/WholeFile.h"
 
 #include "app/ChannelNames.h"
 #include "app/FilterImport.h"
@@ -7,9 +8,9 @@
 #include "response/Fprocess.h"
 #include "response/Lmyfftdraw.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,20 +21,20 @@ const QString kTitle = QStringLiteral("Export Curve");
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    error = file.errorString();
-    return false;
+    error = WriteWholeFile(path, bytes);
+    return error.isEmpty();
 }
 
 bool SavePicture(LMyFFTDraw& graph, const QString& path, QString& error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && graph.grab().save(&file, "PNG") && file.commit())
-        return true;
-    error = file.errorString();
-    return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!graph.grab().save(&buffer, "PNG")) {
+        error = QStringLiteral("the picture could not be made");
+        return false;
+    }
+    return WriteFile(path, png, error);
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 #include "app/FilterImport.h"
 #include "app/Fmain.h"
 #include "app/Prompts.h"
+#include "app/WholeFile.h"
 #include "exchange/FilterExport.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -81,10 +81,8 @@ void ExportFilters(TfmMain& window)
     const std::string name = ChannelNames::displayName(channel);
     const std::string text =
         yaml ? FilterExport::Yaml(bands, name) : FilterExport::ConfigText(bands, name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-        window.prompts().information(
-            &window, QString(),
-            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    const QString why = WriteWholeFile(path, QByteArray(text.data(), qsizetype(text.size())));
+    if (!why.isEmpty())
+        window.prompts().information(&window, QString(),
+                                     QStringLiteral("Cannot write %1: %2").arg(path, why));
 }

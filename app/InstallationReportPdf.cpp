@@ -1,6 +1,7 @@
 // The paper form of the installation report: one A4 page per channel, the preset and the
 // unit at the top of each, so a single page handed over still says where it belongs.
 #include "app/InstallationReport.h"
+#include "app/WholeFile.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -159,18 +159,5 @@ QString WriteInstallationReportPdf(const InstallationReport& report,
         if (!DrawPdf(report, graphs, buffer))
             return QObject::tr("the PDF could not be drawn");
     }
-    // Unbuffered, so that a short write shows in the count written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(pdf) != pdf.size()) {
-        const QString why = file.error() != QFileDevice::NoError
-                                ? file.errorString()
-                                : QObject::tr("not all of it could be written (disk full?)");
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return WriteWholeFile(path, pdf);
 }
