@@ -85,6 +85,20 @@ const std::map<std::string, Setter>& setters()
          [](SimOptions& o, const std::string& v, std::string& why) {
              return setProbability(o.faults.corruptProbability, v, why);
          }},
+        {"--corrupt-stored",
+         [](SimOptions& o, const std::string& v, std::string& why) {
+             why = "takes a user preset number 4..19 and an image byte 1..194, as N:B";
+             const std::size_t colon = v.find(':');
+             int number = 0;
+             int byte = 0;
+             if (colon == std::string::npos || !parseNumber(v.substr(0, colon), number) ||
+                 !parseNumber(v.substr(colon + 1), byte) || number < 4 || number > 19 || byte < 1 ||
+                 byte > 194)
+                 return false;
+             o.unit.storedFaultPreset = number;
+             o.unit.storedFaultByte = byte;
+             return true;
+         }},
         {"--silent-after",
          [](SimOptions& o, const std::string& v, std::string& why) {
              why = "takes a count of replies, 0 or more";
@@ -180,6 +194,9 @@ Options:
   --damage-length      with --corrupt, flip the bit in the reply's length byte (frame
                        byte 4) instead of anywhere, to test how the editor finds the
                        next frame; the same --seed hits the same replies either way
+  --corrupt-stored N:B keep image byte B (1..194) of user preset number N (4..19)
+                       with one bit flipped whenever that preset is stored, as a
+                       failing memory cell would; the editor's read-back should see it
   --silent-after N     answer N requests, then never again
   --seed N             seed of the faults above, to repeat a run (default: random)
   --log FILE           append every frame in both directions to FILE, in hex,

@@ -53,7 +53,7 @@ LCmd UnitSimulator::store(const Payload& p)
 {
     if (p.empty() || !isUserPreset(p[0]))
         return nak(); // the factory presets cannot be overwritten
-    m_presets[p[0]] = m_active;
+    keepStored(p[0], m_active);
     m_saved[std::size_t(p[0] - kFactoryPresets)] = true;
     m_presetNumber = p[0];
     return ack();
@@ -126,11 +126,19 @@ LCmd UnitSimulator::download(const Payload& p)
         // A preset whose earlier chunks never arrived would be stored half stale: refuse it.
         if (!whole)
             return nak();
-        UnitImage& stored = m_presets[std::size_t(user + kFactoryPresets)];
-        stored = m_downloadImage;
+        UnitImage stored = m_downloadImage;
         stored[UnitLayout::kStatus] = 0; // the saved flag says it instead
-
+        keepStored(user + kFactoryPresets, stored);
         m_saved[std::size_t(user)] = true;
     }
     return reply(REPLY_DOWNLOAD_PRESET, {static_cast<uint8_t>(chunk)});
+}
+
+void UnitSimulator::keepStored(int number, const UnitImage& image)
+{
+    UnitImage& stored = m_presets[std::size_t(number)];
+    stored = image;
+    const int at = m_settings.storedFaultByte;
+    if (number == m_settings.storedFaultPreset && at > 0 && at < int(stored.size()))
+        stored[std::size_t(at)] ^= 0x01;
 }

@@ -32,6 +32,11 @@ struct UnitSettings
     /// Empty: the unit starts unlocked with no password. Otherwise its first four bytes
     /// (zero-padded) are the password and the unit starts locked.
     std::string password;
+    /// A unit with a failing memory cell: whenever user preset number 4..19 given here is
+    /// stored (by a store or a download), image byte storedFaultByte 1..194 is kept with
+    /// its lowest bit flipped. -1: every preset is kept as received.
+    int storedFaultPreset = -1;
+    int storedFaultByte = 0;
 };
 
 /// The behaviour of one unit on the line, without any I/O: bytes from the editor go in,
@@ -108,6 +113,8 @@ private:
     LCmd setLock(const Payload& p);
     LCmd passSubmit(const Payload& p);
     LCmd levelShow() const;
+    /// Keeps image as stored preset number, with the failing cell of the settings applied.
+    void keepStored(int number, const UnitImage& image);
 
     Settings m_settings;
     RequestFramer m_assembler;

@@ -27,7 +27,7 @@ TEST(SimOptions, EveryOptionInBothSpellings)
     const std::optional<SimOptions> o = ParseSimOptions(
         {"--name", "unit-2", "--address=7", "--version", "4RE VARIZIRO K471", "--locked=ab1",
          "--instant", "--drop", "0.25", "--corrupt=1", "--damage-length", "--silent-after", "12",
-         "--seed=99", "--log", "/tmp/x.log"},
+         "--seed=99", "--log", "/tmp/x.log", "--corrupt-stored", "7:12"},
         &error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->name, "unit-2");
@@ -42,6 +42,8 @@ TEST(SimOptions, EveryOptionInBothSpellings)
     EXPECT_TRUE(o->seedGiven);
     EXPECT_EQ(o->faults.seed, 99u);
     EXPECT_EQ(o->logPath, "/tmp/x.log");
+    EXPECT_EQ(o->unit.storedFaultPreset, 7);
+    EXPECT_EQ(o->unit.storedFaultByte, 12);
 }
 
 TEST(SimOptions, BadArgumentsAreRefusedWithAReason)
@@ -62,6 +64,11 @@ TEST(SimOptions, BadArgumentsAreRefusedWithAReason)
         {"--name", ""},
         {"--version", std::string(255, 'V')},
         {"--log"},
+        {"--corrupt-stored", "3:12"}, // a factory preset is never stored
+        {"--corrupt-stored", "20:12"},
+        {"--corrupt-stored", "7:0"}, // the status byte is not kept
+        {"--corrupt-stored", "7:195"},
+        {"--corrupt-stored", "7"},
         {"--damage-length"}, // nothing to aim without --corrupt
         {"--damage-length", "--corrupt", "0"},
         {"--damage-length=1", "--corrupt", "1"},

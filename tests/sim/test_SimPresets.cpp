@@ -224,4 +224,27 @@ TEST(UnitSimulatorPresets, IncompleteOrMixedDownloadsStoreNothing)
     EXPECT_EQ(ReplyCode(shortChunk, CM_MCS_DOWNLOAD(1, 16, 0, 40, image.data())), NAK);
 }
 
+// A failing memory cell flips one stored byte of one preset, whichever way it is stored;
+// every other preset keeps what it was given.
+TEST(UnitSimulatorPresets, AFailingCellChangesOneStoredByteOfOnePreset)
+{
+    UnitSettings settings;
+    settings.storedFaultPreset = 7;
+    settings.storedFaultByte = 12;
+    UnitSimulator unit(settings);
+    const Bytes image = imageBytes(FactoryPreset(2), 255);
+    for (int user : {3, 4})
+        for (const LCmd& frame : downloadFrames(image, user))
+            ASSERT_EQ(ReplyCode(unit, frame), REPLY_DOWNLOAD_PRESET);
+    Bytes damaged = image;
+    damaged[12] ^= 0x01;
+    ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, READ_PRESET, 7)), ACK);
+    EXPECT_EQ(ReadImage(unit, ROM_DATA, REPLY_ROM_DATA), damaged);
+    ASSERT_EQ(ReplyCode(unit, CM_MCS_CMD(1, READ_PRESET, 8)), ACK);
+    EXPECT_EQ(ReadImage(unit, ROM_DATA, REPLY_ROM_DATA), image);
+
+    storeNamed(unit, "STORED", 7);
+    EXPECT_NE(unit.preset(7)[12], unit.activePreset()[12]);
+}
+
 } // namespace
