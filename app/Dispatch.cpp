@@ -58,8 +58,11 @@ void TfmMain::attachFollowUps()
         };
     };
     pending.attach(PENDING_RECALL, request(PRESET_DATA, 0));
-    pending.attach(PENDING_STORE,
-                   [this, request] { request(STORE_PRESET, m_session.currentPresetNumber)(); });
+    // The store's own acknowledgement then starts reading back what the unit kept.
+    pending.attach(PENDING_STORE, [this, request] {
+        request(STORE_PRESET, m_session.currentPresetNumber)();
+        m_session.pending.set(PENDING_STORE_WRITTEN);
+    });
     pending.attach(PENDING_FACTORY_DEFAULT, request(SAVE_FLAG, -1));
     pending.attach(PENDING_UPLOAD_STEP, request(ROM_DATA, 0));
 }

@@ -300,6 +300,7 @@ public:
     QAction* Save = nullptr;
     QAction* Upload = nullptr;
     QAction* Download = nullptr;
+    QAction* RestoreBackup = nullptr;
     QAction* FactoryDefault = nullptr;
     QAction* Exit = nullptr;
     QAction* StatusBar1 = nullptr;
@@ -307,6 +308,7 @@ public:
     QAction* LevelDisplay = nullptr;
     QAction* COMSetup = nullptr;
     QAction* LockSetup = nullptr;
+    QAction* SettingsItem = nullptr;
     QAction* Language = nullptr;
     QAction* About1 = nullptr;
     QAction* SaveTrace = nullptr;

@@ -3,6 +3,8 @@
 #include "app/Frecallpreset.h"
 #include "app/Fstorepreset.h"
 #include "app/OkCancelButtons.h"
+#include "app/PendingOps.h"
+#include "app/PresetHost.h"
 #include "app/PresetNames.h"
 #include "app/PresetOps.h"
 
@@ -103,19 +105,30 @@ void TfmStoreName::edNameKeyDown()
 void TfmStoreName::btnOKClick()
 {
     const QString name = PresetNames::FromTyped(edName->text());
+    const int slot = m_slot;
     if (m_mode == Mode::Store) {
-        StorePresetNamed(m_host, m_slot, name);
-        if (m_recall) {
-            m_recall->SetRowName(m_slot + PresetNames::kFirstUser, name);
-            m_recall->setRowSaved(m_slot + PresetNames::kFirstUser);
-        }
-        if (m_store) {
-            m_store->SetRowName(m_slot, name);
-            m_store->setRowSaved(m_slot);
+        // The lists change only once the store really goes out: the user may still decline
+        // to replace a saved preset, or its backup may fail.
+        ConfirmedStore(m_host, slot, [this, slot, name] {
+            StorePresetNamed(m_host, slot, name);
+            if (m_recall) {
+                m_recall->SetRowName(slot + PresetNames::kFirstUser, name);
+                m_recall->setRowSaved(slot + PresetNames::kFirstUser);
+            }
+            if (m_store) {
+                m_store->SetRowName(slot, name);
+                m_store->setRowSaved(slot);
+            }
+        });
+        if (m_store)
             m_store->close();
-        }
     } else {
-        RecallPreset(m_host, m_slot);
+        RecallPreset(m_host, slot);
+        const QString shown =
+            m_recall ? PresetNames::Shown(PresetNames::NameOfRow(m_recall->rowText(slot)))
+                     : QString();
+        m_host.expectNotice(PENDING_RECALL,
+                            tr("Recalled %1 \"%2\".").arg(PresetNames::Label(slot), shown));
         if (m_recall)
             m_recall->close();
     }

@@ -71,6 +71,7 @@ void TfmMain::createMenus()
     File->addSeparator();
     Upload = addItem(File, this, "Upload", tr("&Upload"));
     Download = addItem(File, this, "Download", tr("&Download"));
+    RestoreBackup = addItem(File, this, "RestoreBackup", tr("Restore &Backup..."));
     File->addSeparator();
     FactoryDefault = addItem(File, this, "FactoryDefault", tr("Factory Default"));
     hideItem(nullptr, FactoryDefault);
@@ -107,6 +108,7 @@ void TfmMain::createMenus()
     COMSetup = addItem(Action, this, "COMSetup", tr("&COM Setup"));
     Action->addSeparator();
     LockSetup = addItem(Action, this, "LockSetup", tr("Lock Setup"));
+    SettingsItem = addItem(Action, this, "SettingsItem", tr("&Settings..."));
     Action->addSeparator();
     Language = addItem(Action, this, "Language", tr("Chinese"));
 

@@ -10,6 +10,8 @@
 #include "app/PresetNames.h"
 #include "app/PresetOps.h"
 #include "app/Prompts.h"
+#include "app/RestoreBackupDialog.h"
+#include "app/SettingsDialog.h"
 #include "app/Transfers.h"
 #include "controls/Fprogress.h"
 #include "link/Commands.h"
@@ -35,8 +37,9 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
     fmRecallPreset = new TfmRecallPreset(*fmStoreName, &main);
     fmStorePreset = new TfmStorePreset(*fmStoreName, &main);
     fmStoreName->setListWindows(fmRecallPreset, fmStorePreset);
-    transfers =
-        new Transfers(*this, *fmProcess, *main.tmUpload, fmRecallPreset, fmStorePreset, this);
+    transfers = new Transfers(*this, *fmProcess, *main.tmUpload, fmRecallPreset, fmStorePreset,
+                              &backups, this);
+    connect(transfers, &Transfers::notice, this, &MainPresets::showNotice);
 
     connect(main.bStore, &QPushButton::clicked, this, &MainPresets::bStoreClick);
     connect(main.bRecall, &QPushButton::clicked, this, &MainPresets::bRecallClick);
@@ -46,10 +49,13 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
     connect(main.bnSave, &QToolButton::clicked, this, &MainPresets::SaveClick);
     connect(main.Upload, &QAction::triggered, this, &MainPresets::UploadClick);
     connect(main.Download, &QAction::triggered, this, &MainPresets::DownloadClick);
+    connect(main.RestoreBackup, &QAction::triggered, this, &MainPresets::RestoreBackupClick);
+    connect(main.SettingsItem, &QAction::triggered, this, &MainPresets::SettingsClick);
     connect(main.FactoryDefault, &QAction::triggered, this, &MainPresets::FactoryDefaultClick);
     connect(main.LockSetup, &QAction::triggered, this, &MainPresets::LockSetupClick);
     connect(main.tmUnlockDelay, &QTimer::timeout, this, &MainPresets::tmUnlockDelayTimer);
     connect(&main, &TfmMain::offLine, transfers, &Transfers::Abandon);
+    connect(&main, &TfmMain::offLine, this, [this] { m_noticeFor = PENDING_NONE; });
     connect(&main, &TfmMain::sessionLost, this, &MainPresets::onSessionLost);
     attachToSession();
 }
@@ -86,12 +92,16 @@ void MainPresets::attachToSession()
                                transfers->OnDownloadPreset(source, payload);
                            });
     session.replies.attach(NAK, [this](uint8_t, const std::vector<uint8_t>&) {
+        m_noticeFor = PENDING_NONE; // whatever was refused did not happen
         if (transfers->inFlight())
             transfers->OnRefused();
         else
             m_main.abandonRefusedStep();
     });
     session.pending.attach(PENDING_DOWNLOAD_STEP, [this] { transfers->SendNextStoredPreset(); });
+    session.pending.attach(PENDING_STORE_WRITTEN,
+                           [this] { transfers->CheckStored(currentPresetNumber()); });
+    session.pending.observe([this](int completed) { onCompleted(completed); });
 }
 
 void MainPresets::OnSaveFlag(uint8_t, const std::vector<uint8_t>&)
@@ -173,6 +183,20 @@ void MainPresets::FactoryDefaultClick()
     if (refuseWhileTransferring())
         return;
     FactoryDefault(*this);
+}
+
+void MainPresets::RestoreBackupClick()
+{
+    if (refuseWhileTransferring())
+        return;
+    const QString path = ChooseBackup(backups, &m_main);
+    if (!path.isEmpty())
+        transfers->RestoreBackup(path);
+}
+
+void MainPresets::SettingsClick()
+{
+    EditSettings(backups, &m_main);
 }
 
 void MainPresets::LockSetupClick()
@@ -257,6 +281,35 @@ void MainPresets::refreshFromModel()
 void MainPresets::disconnectUnit()
 {
     m_main.Disconnect();
+}
+
+QString MainPresets::portName() const
+{
+    return m_main.selectedComPort();
+}
+
+void MainPresets::backUpThen(const QString& what, std::function<void()> operation)
+{
+    transfers->BackUpThen(what, std::move(operation));
+}
+
+void MainPresets::expectNotice(int operation, const QString& text)
+{
+    m_noticeFor = operation;
+    m_notice = text;
+}
+
+void MainPresets::onCompleted(int operation)
+{
+    if (operation == PENDING_NONE || operation != m_noticeFor)
+        return;
+    m_noticeFor = PENDING_NONE;
+    showNotice(m_notice);
+}
+
+void MainPresets::showNotice(const QString& text)
+{
+    m_main.setStatusPanelText(0, text);
 }
 
 void MainPresets::onSessionLost(const QString& why, const QString& operation)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BackupFolder.h"
 #include "app/PresetHost.h"
 
 #include <QObject>
@@ -43,6 +44,9 @@ public:
     void showActivePreset(const QString& number, const QString& name) override;
     void refreshFromModel() override;
     void disconnectUnit() override;
+    QString portName() const override;
+    void backUpThen(const QString& what, std::function<void()> operation) override;
+    void expectNotice(int operation, const QString& text) override;
 
     TfmStoreName* fmStoreName = nullptr;
     TfmLockSetup* fmLockSetup = nullptr;
@@ -51,6 +55,8 @@ public:
     TfmStorePreset* fmStorePreset = nullptr;
     TfmProcess* fmProcess = nullptr;
     Transfers* transfers = nullptr;
+    /// Where the automatic backups go, and whether they are taken.
+    BackupFolder backups;
 
 public slots:
     /// Store button: the Store Preset window, modal.
@@ -69,6 +75,10 @@ public slots:
     void FactoryDefaultClick();
     /// Tools > Lock Setup: the Lock Setup window, modal.
     void LockSetupClick();
+    /// File > Restore Backup: the backups, and a download of the one chosen.
+    void RestoreBackupClick();
+    /// Tools > Settings: the editor's own choices.
+    void SettingsClick();
     /// The unlock delay timer: the UnLock window, when the unit still waits for it.
     void tmUnlockDelayTimer();
 
@@ -81,8 +91,14 @@ private:
     void OnPassword(uint8_t source, const std::vector<uint8_t>& payload);
     /// The session ended by itself: whatever waited for the unit is told why it stopped.
     void onSessionLost(const QString& why, const QString& operation);
+    /// An operation is done: its notice, if one was expected, goes to the status bar.
+    void onCompleted(int operation);
+    /// A short notice of what was done, in status panel 0.
+    void showNotice(const QString& text);
 
     TfmMain& m_main;
+    int m_noticeFor = PENDING_NONE; //!< the operation whose acknowledgement brings m_notice
+    QString m_notice;
 };
 
 /// The preset side of main, created on first use and owned by main.

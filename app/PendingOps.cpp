@@ -18,5 +18,7 @@ int PendingOps::acknowledge()
         const FollowUp followUp = it->second;
         followUp();
     }
+    if (m_observer)
+        m_observer(completed);
     return completed;
 }

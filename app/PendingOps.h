@@ -13,6 +13,7 @@ enum PendingOperation : int
     PENDING_FACTORY_DEFAULT = 3,
     PENDING_UPLOAD_STEP = 4,
     PENDING_DOWNLOAD_STEP = 5,
+    PENDING_STORE_WRITTEN = 6, //!< the unit was told to store; its ACK starts the read-back
     PENDING_AWAITING_UNLOCK = 8,
 };
 
@@ -23,6 +24,7 @@ class PendingOps
 {
 public:
     using FollowUp = std::function<void()>;
+    using Observer = std::function<void(int completed)>;
 
     /// Records what the next acknowledgement completes.
     void set(int operation) { m_current = operation; }
@@ -34,8 +36,11 @@ public:
     /// The unit acknowledged: clears the pending operation, then runs its follow-up, which
     /// may set a new one. Returns the operation that was completed.
     int acknowledge();
+    /// observer learns of every operation completed, after its follow-up has run.
+    void observe(Observer observer) { m_observer = std::move(observer); }
 
 private:
     int m_current = PENDING_NONE;
     std::map<int, FollowUp> m_followUps;
+    Observer m_observer;
 };

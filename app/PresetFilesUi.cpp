@@ -71,16 +71,21 @@ void SavePresetFile(PresetHost& host)
     MakeProgramFolderCurrent();
 }
 
-bool WriteUnitFile(PresetHost& host)
+PresetFiles::Result WriteUnitFile(PresetHost& host, QString* written)
 {
     const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kUnitFilter,
                                                      QStringLiteral("unt"));
     if (path.isEmpty() || !mayReplace(host, path, ".unt"))
-        return false;
-    return report(host, host.model().WriteUnitFile(localPath(path)));
+        return PresetFiles::Result::Cancelled;
+    const PresetFiles::Result result = host.model().WriteUnitFile(localPath(path));
+    report(host, result);
+    if (result == PresetFiles::Result::Ok && written)
+        *written = QFile::decodeName(
+            QByteArray::fromStdString(PresetFiles::WithExtension(localPath(path), ".unt")));
+    return result;
 }
 
-bool ReadUnitFile(PresetHost& host, PresetBank& bank)
+bool ReadUnitFile(PresetHost& host, PresetBank& bank, QString* chosen)
 {
     if (!host.hasLink())
         return report(host, PresetFiles::Result::NotConnected);
@@ -88,6 +93,8 @@ bool ReadUnitFile(PresetHost& host, PresetBank& bank)
         host.prompts().openFileName(host.mainWindow(), QStringLiteral("Open"), kUnitFilter);
     if (path.isEmpty())
         return false;
+    if (chosen)
+        *chosen = path;
     std::string reason;
     return report(host, PresetFiles::ReadUnitFile(localPath(path), bank, &reason), reason);
 }

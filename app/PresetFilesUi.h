@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/PresetImage.h"
+#include "model/Presetfiles.h"
+
+#include <QString>
 
 class PresetHost;
 
@@ -16,9 +19,11 @@ void OpenPresetFile(PresetHost& host);
 /// exists, asks before replacing it.
 void SavePresetFile(PresetHost& host);
 /// Asks for a name and writes the model's bank as a unit file (extension ".unt", asking
-/// before replacing another existing file as SavePresetFile does). Returns true when written.
-bool WriteUnitFile(PresetHost& host);
+/// before replacing another existing file as SavePresetFile does). Returns Ok with the path
+/// written in written (when given), Cancelled, or the failure the user has been shown.
+PresetFiles::Result WriteUnitFile(PresetHost& host, QString* written = nullptr);
 /// Checks the link, asks for a unit file and reads its sixteen records into bank. Returns
 /// false, with bank unchanged, when the link is closed, the dialog is cancelled or the file
 /// is refused; the user has then been told why.
-bool ReadUnitFile(PresetHost& host, PresetBank& bank);
+/// path (when given) receives the file's path.
+bool ReadUnitFile(PresetHost& host, PresetBank& bank, QString* path = nullptr);

@@ -3,6 +3,7 @@
 #include "app/PendingOps.h"
 
 #include <cstdint>
+#include <functional>
 
 class LCmd;
 class LUnitControl;
@@ -56,4 +57,13 @@ public:
     virtual void refreshFromModel() = 0;
     /// Takes the session off-line; nothing when there is no link.
     virtual void disconnectUnit() = 0;
+
+    /// The serial port the unit is on; empty when unknown.
+    virtual QString portName() const;
+    /// Runs operation, which replaces presets on the unit, once the unit's user presets are
+    /// kept safe; what names the operation for the user should that fail. By default at once.
+    virtual void backUpThen(const QString& what, std::function<void()> operation);
+    /// Shows text as a short notice once the unit acknowledges operation (a
+    /// PendingOperation value); by default nothing.
+    virtual void expectNotice(int operation, const QString& text);
 };

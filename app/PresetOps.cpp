@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QObject>
+#include <utility>
 
 void RecallPreset(PresetHost& host, int presetNumber)
 {
@@ -47,10 +49,44 @@ void FactoryDefault(PresetHost& host)
     if (!prompts.confirm(host.mainWindow(), QString(),
                          QStringLiteral("Are you Sure to Reset Unit to Factory Default?")))
         return;
-    host.setPendingOperation(PENDING_FACTORY_DEFAULT);
-    host.setReplyWait(PresetHost::ReplyWait::Normal);
-    host.SendCommand(CM_MCS_CMD(host.UnitAddress(), FACTORY_DEFAULT), true);
+    host.backUpThen(QObject::tr("The factory reset"), [&host] {
+        host.setPendingOperation(PENDING_FACTORY_DEFAULT);
+        host.setReplyWait(PresetHost::ReplyWait::Normal);
+        host.SendCommand(CM_MCS_CMD(host.UnitAddress(), FACTORY_DEFAULT), true);
+        host.expectNotice(PENDING_FACTORY_DEFAULT,
+                          QObject::tr("The unit was reset to its factory presets."));
+    });
 }
+
+void ConfirmedStore(PresetHost& host, int userIndex, std::function<void()> store)
+{
+    // Storing into an empty user preset loses nothing; over a saved one it replaces what
+    // the user may have spent an evening on.
+    if (!host.hasLink() || !host.model().IsSaved(userIndex)) {
+        store();
+        return;
+    }
+    const QString label = PresetNames::Label(userIndex + PresetNames::kFirstUser);
+    if (!host.prompts().confirm(host.mainWindow(), QString(),
+                                QObject::tr("%1 already holds a stored preset.\n"
+                                            "Do you want to replace it?")
+                                    .arg(label)))
+        return;
+    host.backUpThen(QObject::tr("The store into %1").arg(label), std::move(store));
+}
+
+QString PresetHost::portName() const
+{
+    return QString();
+}
+
+void PresetHost::backUpThen(const QString&, std::function<void()> operation)
+{
+    operation();
+}
+
+void PresetHost::expectNotice(int, const QString&)
+{}
 
 void MakeProgramFolderCurrent()
 {

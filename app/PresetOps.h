@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class PresetHost;
 
@@ -12,8 +13,11 @@ void RecallPreset(PresetHost& host, int presetNumber);
 /// Names the unit's active settings and stores them as user preset 0..15; name is the
 /// seven-character name as the unit will keep it. Off-line nothing changes.
 void StorePresetNamed(PresetHost& host, int userIndex, const QString& name);
-/// Asks, then resets the unit to its factory presets; the ACK's follow-up reloads the
-/// saved flags, names and active preset.
+/// Runs store, which stores into user preset userIndex: at once when the preset holds
+/// nothing (or off-line); over a saved preset only when the user agrees, and after a backup.
+void ConfirmedStore(PresetHost& host, int userIndex, std::function<void()> store);
+/// Asks, then (after a backup) resets the unit to its factory presets; the ACK's follow-up reloads
+/// the saved flags, names and active preset.
 void FactoryDefault(PresetHost& host);
 /// Makes the program's own folder the current folder again, after file dialogs and
 /// transfers that may have moved it.

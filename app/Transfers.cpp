@@ -1,5 +1,8 @@
+// The upload and the download themselves; reading stored presets is TransferReading.cpp,
+// the backups and the read-back TransferGuard.cpp.
 #include "app/Transfers.h"
 
+#include "app/BackupFolder.h"
 #include "app/PresetFilesUi.h"
 #include "app/PresetHost.h"
 #include "app/PresetList.h"
@@ -8,8 +11,10 @@
 #include "controls/Fprogress.h"
 #include "link/Commands.h"
 #include "model/Lunitcontrol.h"
+#include "model/Presetfiles.h"
 
-#include <QProgressBar>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,12 +25,21 @@ constexpr int kLastChunk = int(Preset::kLastChunk);
 constexpr int kChunkSize = int(Preset::kChunkSize);
 // The last chunk carries the rest of the 195-byte image.
 constexpr int kLastChunkSize = int(Preset::kImageSize) - kLastChunk * kChunkSize;
+
+int countOf(const SavedFlags& flags)
+{
+    int count = 0;
+    for (bool f : flags)
+        count += f ? 1 : 0;
+    return count;
+}
 } // namespace
 
 Transfers::Transfers(PresetHost& host, TfmProcess& progress, QTimer& tmUpload,
-                     PresetListWindow* recallList, PresetListWindow* storeList, QObject* parent)
+                     PresetListWindow* recallList, PresetListWindow* storeList,
+                     BackupFolder* backups, QObject* parent)
     : QObject(parent), m_host(host), m_progress(progress), m_tmUpload(tmUpload),
-      m_recallList(recallList), m_storeList(storeList)
+      m_recallList(recallList), m_storeList(storeList), m_backups(backups)
 {
     connect(&m_tmUpload, &QTimer::timeout, this, &Transfers::OnUploadTimer);
 }
@@ -40,53 +54,15 @@ void Transfers::UploadAll()
                                      QStringLiteral("You Must Connect First !!"));
         return;
     }
-    m_uploadPresetNumber = 255;
-    int count = 0;
-    for (int k = 0; k < Preset::kUserPresets; ++k) {
-        if (!m_host.model().IsSaved(k))
-            continue;
-        if (count++ == 0)
-            m_uploadPresetNumber = k + kFirstUser;
-    }
-    if (count == 0) {
+    m_readNumber = 255;
+    if (countOf(m_host.model().savedFlags()) == 0) {
         m_host.prompts().information(m_host.mainWindow(), QString(),
                                      QStringLiteral("No Saving Preset Exist!!"));
         return;
     }
-    m_progress.setPosition(0);
-    m_progress.setMaximum(count);
-    m_progress.setStatusText(QStringLiteral("Upload preset now , please wait..."));
-    m_progress.show();
     m_running = Kind::Upload;
-    m_host.setPendingOperation(PENDING_UPLOAD_STEP);
-    m_host.SendCommand(CM_MCS_CMD(m_host.UnitAddress(), READ_PRESET, m_uploadPresetNumber), true);
-}
-
-void Transfers::OnRomData(uint8_t from, const std::vector<uint8_t>& payload)
-{
-    // A stray chunk outside an upload would end an upload that never began.
-    if (m_running != Kind::Upload || m_tmUpload.isActive() || payload.empty())
-        return;
-    m_host.model().ReceiveStoredChunk(m_uploadPresetNumber, payload);
-    const int chunk = payload[0];
-    if (chunk < kLastChunk) {
-        m_host.SendCommand(CM_MCS_CMD(from, ROM_DATA, chunk + 1), true);
-        return;
-    }
-    do
-        ++m_uploadPresetNumber;
-    while (m_uploadPresetNumber < kEndPreset &&
-           !m_host.model().IsSaved(m_uploadPresetNumber - kFirstUser));
-    if (m_uploadPresetNumber >= kEndPreset) {
-        m_progress.hide();
-        m_host.mainWindow()->setEnabled(true);
-        m_progress.setStatusText(QString());
-        m_tmUpload.start();
-        return;
-    }
-    m_host.setPendingOperation(PENDING_UPLOAD_STEP);
-    m_progress.setPosition(m_progress.progressBar()->value() + 1);
-    m_host.SendCommand(CM_MCS_CMD(from, READ_PRESET, m_uploadPresetNumber), true);
+    startReading(Reading::Upload, m_host.model().savedFlags(),
+                 QStringLiteral("Upload preset now , please wait..."));
 }
 
 void Transfers::OnUploadTimer()
@@ -94,23 +70,74 @@ void Transfers::OnUploadTimer()
     if (!m_tmUpload.isActive())
         return;
     m_tmUpload.stop();
-    WriteUnitFile(m_host);
+    writeUploadFile();
     MakeProgramFolderCurrent();
     m_running = Kind::None;
+}
+
+void Transfers::writeUploadFile()
+{
+    // The presets were read at some cost: a file that cannot be written is no reason to
+    // read them again, so another name is offered until one works or the user gives up.
+    for (;;) {
+        QString written;
+        const PresetFiles::Result result = WriteUnitFile(m_host, &written);
+        if (result == PresetFiles::Result::Ok) {
+            emit notice(
+                tr("%n preset(s) uploaded into %1.", nullptr, countOf(m_host.model().savedFlags()))
+                    .arg(QFileInfo(written).fileName()));
+            return;
+        }
+        if (result == PresetFiles::Result::Cancelled ||
+            !m_host.prompts().confirm(m_host.mainWindow(), QString(),
+                                      tr("The presets read from the unit are still here.\n"
+                                         "Do you want to save them under another name?")))
+            return;
+    }
 }
 
 void Transfers::DownloadAll()
 {
     if (m_running != Kind::None)
         return;
-    if (!ReadUnitFile(m_host, m_downloadBank))
+    PresetBank bank{};
+    QString path;
+    if (!ReadUnitFile(m_host, bank, &path))
         return;
+    beginDownload(bank, QFileInfo(path).fileName(), true);
+}
+
+void Transfers::beginDownload(const PresetBank& bank, const QString& source, bool ask)
+{
+    const int count = countOf(savedSlots(bank));
+    const bool backup = m_backups && m_backups->enabled();
+    const QString question =
+        tr("Every user preset on the unit will be replaced by the %n preset(s) of %1.", nullptr,
+           count)
+            .arg(source) +
+        QLatin1Char('\n') +
+        (backup ? tr("The unit's presets are backed up first.")
+                : tr("The unit's presets are not backed up first (backups are off in Tools > "
+                     "Settings).")) +
+        QLatin1Char('\n') + tr("Do you want to go on?");
+    if (ask && !m_host.prompts().confirm(m_host.mainWindow(), QString(), question))
+        return;
+    m_downloadBank = bank;
+    m_downloadSource = source;
+    m_running = Kind::Download;
+    m_host.mainWindow()->setEnabled(false);
+    m_guarded = tr("The download");
+    m_afterBackup = [this] { startWriting(); };
+    startBackup();
+}
+
+void Transfers::startWriting()
+{
+    m_reading = Reading::None;
     m_downloadSlotNumber = kFirstUser;
     m_host.setPendingOperation(PENDING_DOWNLOAD_STEP);
     m_host.setReplyWait(PresetHost::ReplyWait::Normal);
     m_host.SendCommand(CM_MCS_CMD(m_host.UnitAddress(), FACTORY_DEFAULT), true);
-    m_running = Kind::Download;
-    m_host.mainWindow()->setEnabled(false);
     m_progress.setStatusText(QStringLiteral("Download preset now , please wait..."));
     m_progress.setPosition(0);
     m_progress.setMaximum(Preset::kUserPresets);
@@ -119,7 +146,7 @@ void Transfers::DownloadAll()
 
 void Transfers::SendNextStoredPreset()
 {
-    if (m_running != Kind::Download)
+    if (m_running != Kind::Download || m_reading != Reading::None)
         return;
     while (m_downloadSlotNumber < kEndPreset) {
         if (m_downloadBank[m_downloadSlotNumber - kFirstUser][1] == Preset::kSavedStatus) {
@@ -129,9 +156,7 @@ void Transfers::SendNextStoredPreset()
         ++m_downloadSlotNumber;
         m_progress.setPosition(m_downloadSlotNumber);
     }
-    finish(true);
-    m_host.setReplyWait(PresetHost::ReplyWait::Normal);
-    m_host.SendCommand(CM_MCS_CMD(m_host.UnitAddress(), SAVE_FLAG), true);
+    writingDone(false);
 }
 
 void Transfers::sendDownloadChunk(int chunk)
@@ -148,7 +173,8 @@ void Transfers::sendDownloadChunk(int chunk)
 
 void Transfers::OnDownloadPreset(uint8_t /*from*/, const std::vector<uint8_t>& payload)
 {
-    if (m_running != Kind::Download || payload.empty() || m_downloadSlotNumber >= kEndPreset)
+    if (m_running != Kind::Download || m_reading != Reading::None || payload.empty() ||
+        m_downloadSlotNumber >= kEndPreset)
         return;
     const int chunk = payload[0];
     if (chunk < kLastChunk) {
@@ -161,16 +187,42 @@ void Transfers::OnDownloadPreset(uint8_t /*from*/, const std::vector<uint8_t>& p
         SendNextStoredPreset();
         return;
     }
+    writingDone(true);
+}
+
+void Transfers::writingDone(bool endedAtLastSlot)
+{
+    m_endedAtLastSlot = endedAtLastSlot;
+    // The unit was reset first, so exactly the presets of the file are saved on it now.
+    const SavedFlags written = savedSlots(m_downloadBank);
+    for (int k = 0; k < Preset::kUserPresets; ++k)
+        m_host.model().SetSaved(k, written[std::size_t(k)]);
+    if (countOf(written) == 0) {
+        endDownload();
+        emit notice(tr("The unit was reset to its factory presets: %1 holds no saved preset.")
+                        .arg(m_downloadSource));
+        return;
+    }
+    startReading(Reading::Verify, written, tr("Reading back the presets written, please wait..."));
+}
+
+void Transfers::endDownload()
+{
+    // The two ends differ as they always have: only a download that wrote the last user
+    // preset recalls the first factory preset and forgets the listed names.
     finish(true);
-    RecallPreset(m_host, 0);
+    if (m_endedAtLastSlot)
+        RecallPreset(m_host, 0);
     m_host.setReplyWait(PresetHost::ReplyWait::Normal);
-    resetListedNames();
+    if (m_endedAtLastSlot)
+        resetListedNames();
     m_host.SendCommand(CM_MCS_CMD(m_host.UnitAddress(), SAVE_FLAG), true);
 }
 
 void Transfers::finish(bool focusMainWindow)
 {
     m_running = Kind::None;
+    m_reading = Reading::None;
     m_progress.hide();
     m_progress.setStatusText(QString());
     QWidget* window = m_host.mainWindow();
@@ -219,25 +271,30 @@ void Transfers::OnLinkLost(const QString& why)
     if (!inFlight())
         return;
     const QString report = stoppedReport();
-    const bool upload = m_running == Kind::Upload;
+    QString stopped = tr("%1 stopped: %2.").arg(m_guarded, why);
+    if (m_running == Kind::Upload)
+        stopped = tr("The upload stopped: %1.").arg(why);
+    else if (m_running == Kind::Download)
+        stopped = tr("The download stopped: %1.").arg(why);
     finish(false);
-    m_host.prompts().information(
-        m_host.mainWindow(), QString(),
-        (upload ? tr("The upload stopped: %1.") : tr("The download stopped: %1.")).arg(why) +
-            QLatin1Char('\n') + report);
+    m_host.prompts().information(m_host.mainWindow(), QString(),
+                                 stopped + QLatin1Char('\n') + report);
 }
 
 QString Transfers::stoppedReport() const
 {
     if (m_running == Kind::Upload)
         return tr("No unit file was written.");
-    int total = 0;
-    for (const BankSlot& slot : m_downloadBank)
-        total += slot[1] == Preset::kSavedStatus ? 1 : 0;
+    if (m_reading == Reading::Backup)
+        return tr("The backup was not finished; nothing on the unit was changed.");
+    if (m_running == Kind::StoreCheck)
+        return tr("The preset was stored; it could not be read back to check it.");
+    if (m_reading == Reading::Verify)
+        return tr("Every preset was written; they could not all be read back to check them.");
     return tr("%1 of %2 presets were written to the unit (a download starts by resetting the "
               "unit to its factory presets). The unit file is unchanged.")
         .arg(presetsDownloaded())
-        .arg(total);
+        .arg(countOf(savedSlots(m_downloadBank)));
 }
 
 int Transfers::presetsDownloaded() const
@@ -246,4 +303,12 @@ int Transfers::presetsDownloaded() const
     for (int n = kFirstUser; n < m_downloadSlotNumber && n < kEndPreset; ++n)
         written += m_downloadBank[n - kFirstUser][1] == Preset::kSavedStatus ? 1 : 0;
     return written;
+}
+
+SavedFlags Transfers::savedSlots(const PresetBank& bank) const
+{
+    SavedFlags saved{};
+    for (int k = 0; k < Preset::kUserPresets; ++k)
+        saved[std::size_t(k)] = bank[std::size_t(k)][1] == Preset::kSavedStatus;
+    return saved;
 }

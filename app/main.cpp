@@ -3,6 +3,7 @@
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
 #include "app/Prompts.h"
+#include "app/SettingsDialog.h"
 #include "app/UserSettings.h"
 #include "link/Serialports.h"
 
@@ -26,8 +27,10 @@ int main(int argc, char** argv)
         QSettings settings(QStringLiteral("karaoke-dsp-editor"),
                            QStringLiteral("karaoke-dsp-editor"));
         ApplyChoices(fmMain, com, ReadChoices(settings));
+        ReadBackupChoice(settings, PresetsOf(fmMain).backups);
         fmMain.show();
         const int result = app.exec();
+        WriteBackupChoice(settings, PresetsOf(fmMain).backups);
         WriteChoices(settings, CurrentChoices(fmMain));
         return result;
     } catch (const std::exception& e) {

@@ -277,14 +277,14 @@ TEST_F(PresetFilesUi, SavingUnderAnotherExtensionAsksAboutTheFileWritten)
     host.fakePrompts.boxes.clear();
     host.fakePrompts.confirmAnswer = false;
     host.fakePrompts.files = {path(QStringLiteral("all.dat"))};
-    EXPECT_FALSE(WriteUnitFile(host));
+    EXPECT_EQ(WriteUnitFile(host), PresetFiles::Result::Cancelled);
     ASSERT_EQ(host.fakePrompts.boxes.size(), 1u);
     EXPECT_EQ(host.fakePrompts.boxes[0].text,
               QStringLiteral("all.unt already exists.\nDo you want to replace it?"));
     EXPECT_EQ(read(QStringLiteral("all.unt")), old);
     host.fakePrompts.confirmAnswer = true;
     host.fakePrompts.files = {path(QStringLiteral("all.dat"))};
-    EXPECT_TRUE(WriteUnitFile(host));
+    EXPECT_EQ(WriteUnitFile(host), PresetFiles::Result::Ok);
     EXPECT_EQ(read(QStringLiteral("all.unt")).size(), int(PresetFiles::kUnitFileSize));
 }
 

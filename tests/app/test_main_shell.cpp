@@ -58,14 +58,14 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     EXPECT_EQ(
         describe(window->File).join(QLatin1Char(',')),
         QStringLiteral("Open,Save,-,ImportFilters,ExportFilters,CopyPeq,ExportCurve,ExportReport,"
-                       "-,Upload,Download,-,"
+                       "-,Upload,Download,RestoreBackup,-,"
                        "FactoryDefault!,-,Exit"));
     EXPECT_EQ(describe(window->View).join(QLatin1Char(',')),
               QStringLiteral("StatusBar1*,ToolBar1*,-,LevelDisplay"));
     EXPECT_EQ(describe(window->Unit).join(QLatin1Char(',')),
               QStringLiteral("ConnectItem,-,RecallItem,StoreItem"));
     EXPECT_EQ(describe(window->Action).join(QLatin1Char(',')),
-              QStringLiteral("COMSetup,-,LockSetup,-,Language"));
+              QStringLiteral("COMSetup,-,LockSetup,SettingsItem,-,Language"));
     EXPECT_EQ(describe(window->Help).join(QLatin1Char(',')),
               QStringLiteral("About1,-,SaveTrace,-!,Phaser1!,-!,Reverb1!"));
 
@@ -85,6 +85,8 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
         {"Language", "C&hinese"},
         {"About1", "&About"},
         {"SaveTrace", "Save Session Trace..."},
+        {"RestoreBackup", "Restore &Backup..."},
+        {"SettingsItem", "&Settings..."},
         {"Phaser1", "Phaser"},
         {"Reverb1", "Reverb"},
     };

@@ -76,11 +76,13 @@ protected:
         }
     }
 
-    // Starts the phase's operation, remembering how many boxes were shown before it.
+    // Starts the phase's operation, remembering how many boxes were shown once it began
+    // (the question a download asks before it starts is not a message about the line).
     std::function<bool()> startCounting(UnitOnPty& unit, Phase phase)
     {
+        std::function<bool()> done = start(unit, phase);
         boxesBefore = prompts.boxes.size();
-        return start(unit, phase);
+        return done;
     }
 
     bool told() const { return prompts.boxes.size() > boxesBefore; }

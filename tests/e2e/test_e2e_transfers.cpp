@@ -120,6 +120,11 @@ TEST_F(TransferE2e, RoundTripThroughAUnitFileRestoresThePresetsByteForByte)
         ASSERT_FALSE(unit.unit().isSaved(k));
 
     prompts.files = {file(QStringLiteral("round.unt"))};
+    int downloadBar = 0; // the bar while presets are written, before they are read back
+    QObject::connect(progress.progressBar(), &QProgressBar::valueChanged, [&](int value) {
+        if (progress.statusText() == QStringLiteral("Download preset now , please wait..."))
+            downloadBar = value;
+    });
     window->Download->trigger();
     EXPECT_FALSE(window->isEnabled());
     EXPECT_TRUE(progress.isVisible());
@@ -128,7 +133,7 @@ TEST_F(TransferE2e, RoundTripThroughAUnitFileRestoresThePresetsByteForByte)
     ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(progress.isVisible());
-    EXPECT_EQ(progress.progressBar()->value(), 16);
+    EXPECT_EQ(downloadBar, 16);
     ASSERT_TRUE(waitForRequests(unit, PRESET_DATA, 5 * 4)); // chain, factory default, end
 
     for (int k = 0; k < 16; ++k) {
@@ -146,13 +151,17 @@ TEST_F(TransferE2e, RoundTripThroughAUnitFileRestoresThePresetsByteForByte)
         EXPECT_EQ(downloads[i].data[0], i % 5);
         EXPECT_EQ(downloads[i].data.size(), i % 5 < 4 ? 42u : 37u) << i;
     }
-    // After the last chunk of preset 19: recall preset 0, then the saved flags.
+    // After the last chunk of preset 19 and the read-back of the three presets written
+    // (a selection and five chunks each): recall preset 0, then the saved flags.
     const std::vector<LCmd> sent = unit.requestsWithoutPolls();
     std::size_t last = 0;
     for (std::size_t i = 0; i < sent.size(); ++i)
         if (sent[i].code == CM_MCS_DOWNLOAD::kCode)
             last = i;
-    ASSERT_GT(sent.size(), last + 2);
+    ASSERT_GT(sent.size(), last + 3 * 6 + 2);
+    for (std::size_t i = last + 1; i <= last + 3 * 6; ++i)
+        EXPECT_EQ(sent[i].code, (i - last - 1) % 6 == 0 ? READ_PRESET : ROM_DATA) << i;
+    last += 3 * 6;
     EXPECT_EQ(sent[last + 1].code, RECALL_PRESET);
     EXPECT_EQ(sent[last + 1].data, Bytes{0});
     EXPECT_EQ(sent[last + 2].code, SAVE_FLAG);
@@ -300,10 +309,11 @@ TEST_F(TransferE2e, AFrameTheUnitRefusesStopsTheTransferInsteadOfWaitingForever)
     });
     prompts.files = {file(QStringLiteral("naked.unt"))};
     window->Download->trigger();
+    const std::size_t asked = prompts.boxes.size(); // whether to go on
     ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes.size(), asked + 1);
     EXPECT_EQ(window->session().pending.current(), PENDING_NONE);
     EXPECT_EQ(requestsOf(unit, CM_MCS_DOWNLOAD::kCode).size(), 2u);
     EXPECT_EQ(panel2(), QStringLiteral("OnLine"));

@@ -60,12 +60,13 @@ TEST_F(RepliesTest, AckRunsTheFollowUpOfThePendingOperationOnce)
         int pending;
         int code; // -1: nothing is sent
         int byte; // -1: no payload
+        int after = PENDING_NONE; // what the follow-up leaves pending
     };
     const Case cases[] = {
         {PENDING_NONE, -1, -1},
         {PENDING_AWAITING_UNLOCK, -1, -1},
         {PENDING_RECALL, PRESET_DATA, 0},
-        {PENDING_STORE, STORE_PRESET, 6},
+        {PENDING_STORE, STORE_PRESET, 6, PENDING_STORE_WRITTEN}, // its ACK starts the read-back
         {PENDING_FACTORY_DEFAULT, SAVE_FLAG, -1},
         {PENDING_UPLOAD_STEP, ROM_DATA, 0},
     };
@@ -77,7 +78,7 @@ TEST_F(RepliesTest, AckRunsTheFollowUpOfThePendingOperationOnce)
         window->session().pending.set(c.pending);
         window->setReplyWaitTime(3000);
         EXPECT_EQ(inject(UnitFrame(1, ACK)), QStringLiteral("ACK"));
-        EXPECT_EQ(window->session().pending.current(), PENDING_NONE);
+        EXPECT_EQ(window->session().pending.current(), c.after);
         if (c.code < 0) {
             EXPECT_FALSE(window->link()->IsBusy()) << "nothing was queued";
             EXPECT_EQ(unit.requests().size(), before);
