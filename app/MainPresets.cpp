@@ -288,9 +288,9 @@ QString MainPresets::portName() const
     return m_main.selectedComPort();
 }
 
-void MainPresets::backUpThen(const QString& what, std::function<void()> operation)
+void MainPresets::backUpThen(const QString& what, bool replaces, std::function<void()> operation)
 {
-    transfers->BackUpThen(what, std::move(operation));
+    transfers->BackUpThen(what, replaces, std::move(operation));
 }
 
 void MainPresets::expectNotice(int operation, const QString& text)

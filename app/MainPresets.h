@@ -45,7 +45,7 @@ public:
     void refreshFromModel() override;
     void disconnectUnit() override;
     QString portName() const override;
-    void backUpThen(const QString& what, std::function<void()> operation) override;
+    void backUpThen(const QString& what, bool replaces, std::function<void()> operation) override;
     void expectNotice(int operation, const QString& text) override;
 
     TfmStoreName* fmStoreName = nullptr;

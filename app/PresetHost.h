@@ -60,9 +60,10 @@ public:
 
     /// The serial port the unit is on; empty when unknown.
     virtual QString portName() const;
-    /// Runs operation, which replaces presets on the unit, once the unit's user presets are
-    /// kept safe; what names the operation for the user should that fail. By default at once.
-    virtual void backUpThen(const QString& what, std::function<void()> operation);
+    /// Runs operation, which changes presets on the unit, once the unit's user presets are
+    /// kept safe (when it replaces any: replaces); what names the operation for the user
+    /// should the backup fail. By default at once.
+    virtual void backUpThen(const QString& what, bool replaces, std::function<void()> operation);
     /// Shows text as a short notice once the unit acknowledges operation (a
     /// PendingOperation value); by default nothing.
     virtual void expectNotice(int operation, const QString& text);

@@ -1,5 +1,7 @@
 #include "app/PresetNames.h"
 
+#include <QObject>
+
 #include <QList>
 #include <string>
 
@@ -82,3 +84,8 @@ std::string Bytes(const QString& name)
 }
 
 } // namespace PresetNames
+
+QString PresetNames::Count(int presets)
+{
+    return presets == 1 ? QObject::tr("1 preset") : QObject::tr("%1 presets").arg(presets);
+}

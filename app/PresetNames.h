@@ -40,6 +40,8 @@ inline QString Trimmed(const QString& name)
 {
     return Shown(name);
 }
+/// "1 preset", "2 presets".
+QString Count(int presets);
 /// The Latin-1 bytes of a seven-character name, for the model.
 std::string Bytes(const QString& name);
 

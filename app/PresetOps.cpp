@@ -49,7 +49,7 @@ void FactoryDefault(PresetHost& host)
     if (!prompts.confirm(host.mainWindow(), QString(),
                          QStringLiteral("Are you Sure to Reset Unit to Factory Default?")))
         return;
-    host.backUpThen(QObject::tr("The factory reset"), [&host] {
+    host.backUpThen(QObject::tr("The factory reset"), true, [&host] {
         host.setPendingOperation(PENDING_FACTORY_DEFAULT);
         host.setReplyWait(PresetHost::ReplyWait::Normal);
         host.SendCommand(CM_MCS_CMD(host.UnitAddress(), FACTORY_DEFAULT), true);
@@ -62,17 +62,18 @@ void ConfirmedStore(PresetHost& host, int userIndex, std::function<void()> store
 {
     // Storing into an empty user preset loses nothing; over a saved one it replaces what
     // the user may have spent an evening on.
+    const QString label = PresetNames::Label(userIndex + PresetNames::kFirstUser);
+    const QString what = QObject::tr("The store into %1").arg(label);
     if (!host.hasLink() || !host.model().IsSaved(userIndex)) {
-        store();
+        host.backUpThen(what, false, std::move(store));
         return;
     }
-    const QString label = PresetNames::Label(userIndex + PresetNames::kFirstUser);
     if (!host.prompts().confirm(host.mainWindow(), QString(),
                                 QObject::tr("%1 already holds a stored preset.\n"
                                             "Do you want to replace it?")
                                     .arg(label)))
         return;
-    host.backUpThen(QObject::tr("The store into %1").arg(label), std::move(store));
+    host.backUpThen(what, true, std::move(store));
 }
 
 QString PresetHost::portName() const
@@ -80,7 +81,7 @@ QString PresetHost::portName() const
     return QString();
 }
 
-void PresetHost::backUpThen(const QString&, std::function<void()> operation)
+void PresetHost::backUpThen(const QString&, bool, std::function<void()> operation)
 {
     operation();
 }

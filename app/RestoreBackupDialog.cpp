@@ -1,6 +1,7 @@
 #include "app/RestoreBackupDialog.h"
 
 #include "app/BackupFolder.h"
+#include "app/PresetNames.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -24,7 +25,7 @@ QTreeWidget* backupList(const std::vector<BackupEntry>& entries, QWidget* parent
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, entry.unit);
         item->setText(1, QLocale().toString(entry.taken, QLocale::ShortFormat));
-        item->setText(2, QObject::tr("%n preset(s)", nullptr, int(entry.names.size())));
+        item->setText(2, PresetNames::Count(int(entry.names.size())));
         item->setToolTip(2, entry.names.join(QLatin1Char('\n')));
         item->setData(0, Qt::UserRole, entry.path);
     }

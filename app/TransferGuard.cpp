@@ -52,11 +52,17 @@ void Transfers::RestoreBackup(const QString& path)
     beginDownload(bank, tr("the backup %1").arg(QFileInfo(path).fileName()), true);
 }
 
-void Transfers::BackUpThen(const QString& what, std::function<void()> operation)
+void Transfers::BackUpThen(const QString& what, bool replaces, std::function<void()> operation)
 {
     if (m_running != Kind::None)
         return;
+    if (!replaces) {
+        m_backupPath.clear(); // a read-back after it must not offer an older backup
+        operation();
+        return;
+    }
     m_running = Kind::Backup;
+    m_mayOfferRestore = true;
     m_host.mainWindow()->setEnabled(false);
     m_guarded = what;
     m_afterBackup = [this, operation = std::move(operation)] {
@@ -102,18 +108,18 @@ void Transfers::verifyRead()
     const QString differing = differences(m_downloadBank, m_readSet);
     if (differing.isEmpty()) {
         endDownload();
-        QString text = tr("%n preset(s) of %1 written and read back identical.", nullptr,
-                          int(std::count(m_readSet.begin(), m_readSet.end(), true)))
-                           .arg(m_downloadSource);
+        QString text =
+            tr("%1 of %2 written and read back identical.")
+                .arg(PresetNames::Count(int(std::count(m_readSet.begin(), m_readSet.end(), true))),
+                     m_downloadSource);
         if (!m_backupPath.isEmpty())
             text += QLatin1Char(' ') + tr("Backup: %1.").arg(QFileInfo(m_backupPath).fileName());
         emit notice(text);
         return;
     }
     m_guarded = tr("The download");
-    if (!offerRestore(tr("The unit did not keep every preset as it was sent: %1 differ(s) from "
-                         "%2.")
-                          .arg(differing, m_downloadSource)))
+    if (!offerRestore(tr("The unit did not keep these presets of %1 as they were sent: %2.")
+                          .arg(m_downloadSource, differing)))
         endDownload();
 }
 
@@ -164,7 +170,7 @@ bool Transfers::offerRestore(const QString& problem)
 {
     finish(false);
     Prompts& prompts = m_host.prompts();
-    if (m_backupPath.isEmpty()) {
+    if (m_backupPath.isEmpty() || !m_mayOfferRestore) {
         prompts.information(m_host.mainWindow(), QString(), problem);
         return false;
     }

@@ -49,9 +49,9 @@ void Transfers::startReading(Reading purpose, const SavedFlags& which, const QSt
     int count = 0;
     for (bool f : which)
         count += f ? 1 : 0;
+    m_progress.setStatusText(status);
     m_progress.setPosition(0);
     m_progress.setMaximum(count);
-    m_progress.setStatusText(status);
     m_progress.show();
     sendReadPreset(m_host.UnitAddress());
 }

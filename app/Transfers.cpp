@@ -6,6 +6,7 @@
 #include "app/PresetFilesUi.h"
 #include "app/PresetHost.h"
 #include "app/PresetList.h"
+#include "app/PresetNames.h"
 #include "app/PresetOps.h"
 #include "app/Prompts.h"
 #include "controls/Fprogress.h"
@@ -83,9 +84,9 @@ void Transfers::writeUploadFile()
         QString written;
         const PresetFiles::Result result = WriteUnitFile(m_host, &written);
         if (result == PresetFiles::Result::Ok) {
-            emit notice(
-                tr("%n preset(s) uploaded into %1.", nullptr, countOf(m_host.model().savedFlags()))
-                    .arg(QFileInfo(written).fileName()));
+            emit notice(tr("%1 uploaded into %2.")
+                            .arg(PresetNames::Count(countOf(m_host.model().savedFlags())))
+                            .arg(QFileInfo(written).fileName()));
             return;
         }
         if (result == PresetFiles::Result::Cancelled ||
@@ -112,9 +113,8 @@ void Transfers::beginDownload(const PresetBank& bank, const QString& source, boo
     const int count = countOf(savedSlots(bank));
     const bool backup = m_backups && m_backups->enabled();
     const QString question =
-        tr("Every user preset on the unit will be replaced by the %n preset(s) of %1.", nullptr,
-           count)
-            .arg(source) +
+        tr("Every user preset on the unit will be replaced by the %1 of %2.")
+            .arg(PresetNames::Count(count), source) +
         QLatin1Char('\n') +
         (backup ? tr("The unit's presets are backed up first.")
                 : tr("The unit's presets are not backed up first (backups are off in Tools > "
@@ -124,6 +124,9 @@ void Transfers::beginDownload(const PresetBank& bank, const QString& source, boo
         return;
     m_downloadBank = bank;
     m_downloadSource = source;
+    // A restore chosen after a failed read-back that fails again would only offer itself
+    // once more.
+    m_mayOfferRestore = ask;
     m_running = Kind::Download;
     m_host.mainWindow()->setEnabled(false);
     m_guarded = tr("The download");

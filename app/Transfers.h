@@ -46,10 +46,10 @@ public:
     void DownloadAll();
     /// Downloads the backup at path, after saying so and taking a backup of what it replaces.
     void RestoreBackup(const QString& path);
-    /// Takes a backup of the user presets when backups are on and the unit holds any, then
-    /// runs operation; when the backup fails, tells the user (what names the operation) and
-    /// leaves the unit alone.
-    void BackUpThen(const QString& what, std::function<void()> operation);
+    /// Takes a backup of the user presets when operation replaces any (replaces), backups are
+    /// on and the unit holds any, then runs operation; when the backup fails, tells the user
+    /// (what names the operation) and leaves the unit alone.
+    void BackUpThen(const QString& what, bool replaces, std::function<void()> operation);
     /// The unit acknowledged storing user preset presetNumber: reads it back and compares it
     /// with the editor's settings.
     void CheckStored(int presetNumber);
@@ -142,6 +142,7 @@ private:
     QString m_downloadSource; //!< the file being downloaded, as the user knows it
     bool m_endedAtLastSlot = false;
     QString m_backupPath;
+    bool m_mayOfferRestore = true;       //!< false while restoring after a failed read-back
     QString m_guarded;                   //!< what waits for the backup, in the user's words
     std::function<void()> m_afterBackup; //!< runs once the backup is written
     PresetImage m_storedWant{};          //!< what a store should have kept

@@ -23,7 +23,7 @@ public:
     bool askConfirm(QWidget*, const QString&, const QString& text) override
     {
         boxes.push_back(text);
-        return confirmAnswer;
+        return answer ? answer(text) : confirmAnswer;
     }
     QString openFileName(QWidget*, const QString&, const QString&) override { return nextFile(); }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
@@ -33,7 +33,9 @@ public:
 
     std::vector<QString> boxes;
     bool confirmAnswer = true; ///< what every OK/Cancel box answers
-    QStringList files;         ///< answers of the file dialogs, first first; none: cancelled
+    /// When set, decides each OK/Cancel box by its text instead.
+    std::function<bool(const QString&)> answer;
+    QStringList files; ///< answers of the file dialogs, first first; none: cancelled
     /// Runs while a box is shown, with its text.
     std::function<void(const QString&)> onBox;
 

@@ -58,8 +58,8 @@ TEST_F(RepliesTest, AckRunsTheFollowUpOfThePendingOperationOnce)
     struct Case
     {
         int pending;
-        int code; // -1: nothing is sent
-        int byte; // -1: no payload
+        int code;                 // -1: nothing is sent
+        int byte;                 // -1: no payload
         int after = PENDING_NONE; // what the follow-up leaves pending
     };
     const Case cases[] = {
