@@ -26,6 +26,8 @@ bool callGuarded(const std::function<bool()>& call, Prompts* prompts, const QStr
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QLatin1String(kProductTitle));
+    // So a desktop (Wayland in particular) matches the window to its menu entry and icon.
+    setDesktopFileName(QStringLiteral("karaoke-dsp-editor"));
     setApplicationVersion(QLatin1String(kProductVersion));
 }
 
