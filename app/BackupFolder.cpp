@@ -64,7 +64,10 @@ QString BackupFolder::UnitKey(const QString& portPath)
 {
     QString key = QFileInfo(portPath).fileName();
     key.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.+-]")), QStringLiteral("-"));
-    return key.isEmpty() || key.startsWith(QLatin1Char('.')) ? QStringLiteral("unit") + key : key;
+    // A hidden or empty name would make a backup easy to miss or impossible to name.
+    if (key.isEmpty())
+        return QStringLiteral("unit");
+    return key.startsWith(QLatin1Char('.')) ? QStringLiteral("unit-") + key : key;
 }
 
 BackupFolder::BackupFolder(QString path) : m_path(std::move(path))
