@@ -96,6 +96,9 @@ public:
     void Connect();
     /// Goes off-line: releases the unit and closes the link; nothing without a link.
     void Disconnect();
+    /// Offers connecting, or greys it out when there is no port to connect to: the tool
+    /// bar's button and the Unit menu's entry alike, so neither is left as the only way.
+    void setConnectAvailable(bool available);
     /// True while status panel 2 reads "OnLine".
     bool isOnLine() const;
     /// Sets the link's reply wait time; nothing without a link.
@@ -376,6 +379,7 @@ private:
     void FormClose();
 
     void createMenus();
+    void addLockItem();
     void createToolBar();
     void createPages();
     QWidget* createPresetStrip();

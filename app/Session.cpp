@@ -5,6 +5,7 @@
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -109,6 +110,12 @@ void TfmMain::releaseAndCloseLink()
     m_link.reset();
 }
 
+void TfmMain::setConnectAvailable(bool available)
+{
+    bnConnect->setEnabled(available);
+    ConnectItem->setEnabled(available);
+}
+
 bool TfmMain::isOnLine() const
 {
     return statusPanelText(2) == kOnLine;
@@ -130,6 +137,7 @@ void TfmMain::showOnLine(bool onLine)
     // The button and the menu entry say what a click will do.
     ConnectItem->setText(onLine ? tr("&Disconnect") : tr("&Connect"));
     bnConnect->setToolTip(onLine ? tr("Disconnect from the unit") : tr("Connect to the unit"));
+    bnConnect->setChecked(onLine);
 }
 
 void TfmMain::OnIdType(uint8_t source, const std::vector<uint8_t>&)
