@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/PortNames.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -11,10 +13,13 @@ class TfmMain;
 /// unreadable setting keeps the editor's own start-up choice.
 struct RememberedChoices
 {
-    QString port;         ///< the serial port last chosen (device path); empty: none
+    /// The serial port last chosen: its stable by-id name where the system gives it one,
+    /// otherwise its device path; empty: none.
+    QString port;
     bool chinese = false; ///< captions in Chinese
     bool statusBar = true;
     bool toolBar = true;
+    bool levelDisplay = false; ///< the Level Display window was open
     bool hasPosition = false;
     QPoint position; ///< the main window's top-left corner
 };
@@ -23,8 +28,11 @@ struct RememberedChoices
 RememberedChoices ReadChoices(QSettings& settings);
 /// Keeps choices in settings.
 void WriteChoices(QSettings& settings, const RememberedChoices& choices);
-/// The choices the window shows now.
-RememberedChoices CurrentChoices(const TfmMain& window);
-/// Puts remembered choices back: the language, the bars, the position (only where a screen
-/// shows it) and the port, when it is present now (com lists the present ports).
-void ApplyChoices(TfmMain& window, TfmCom* com, const RememberedChoices& choices);
+/// The choices the window shows now; the port by its stable name in byIdFolder, if it has one.
+RememberedChoices CurrentChoices(const TfmMain& window,
+                                 const QString& byIdFolder = kSerialByIdFolder);
+/// Puts remembered choices back: the language, the bars, the Level Display window, the
+/// position (only where a screen shows it) and the port, when it is present now (com lists
+/// the present ports; a stable name is followed through byIdFolder to the device it has now).
+void ApplyChoices(TfmMain& window, TfmCom* com, const RememberedChoices& choices,
+                  const QString& byIdFolder = kSerialByIdFolder);

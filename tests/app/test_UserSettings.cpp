@@ -3,10 +3,13 @@
 #include "FakePrompts.h"
 #include "app/Fcomoption.h"
 #include "app/Fmain.h"
+#include "app/RadioGroup.h"
 #include "app/UserSettings.h"
+#include "controls/Flevel.h"
 #include "controls/Texts.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -27,6 +30,8 @@ protected:
     }
 
     QString file() const { return dir.filePath(QStringLiteral("settings.ini")); }
+    // No stable names unless a test makes some: the machine's own adapters stay out of it.
+    QString byId() const { return dir.filePath(QStringLiteral("by-id")); }
 
     QTemporaryDir dir;
     FakePrompts prompts;
@@ -43,21 +48,24 @@ TEST_F(UserSettings, ChoicesAreKeptReadBackAndPutBackOnANewWindow)
     chosen.chinese = true;
     chosen.statusBar = false;
     chosen.toolBar = false;
+    chosen.levelDisplay = true;
     {
         QSettings settings(file(), QSettings::IniFormat);
         WriteChoices(settings, chosen);
     }
     QSettings settings(file(), QSettings::IniFormat);
-    ApplyChoices(*window, com, ReadChoices(settings));
+    ApplyChoices(*window, com, ReadChoices(settings), byId());
     EXPECT_EQ(window->selectedComPort(), QStringLiteral("/dev/ttyUSB1"));
     EXPECT_TRUE(IsChineseLanguage());
     EXPECT_FALSE(window->StatusBar1->isChecked());
     EXPECT_FALSE(window->ToolBar1->isChecked());
-    const RememberedChoices now = CurrentChoices(*window);
+    EXPECT_TRUE(window->fmLevel->isVisible());
+    const RememberedChoices now = CurrentChoices(*window, byId());
     EXPECT_EQ(now.port, chosen.port);
     EXPECT_EQ(now.chinese, chosen.chinese);
     EXPECT_EQ(now.statusBar, chosen.statusBar);
     EXPECT_EQ(now.toolBar, chosen.toolBar);
+    EXPECT_EQ(now.levelDisplay, chosen.levelDisplay);
 
     // Back to the start-up choices.
     ApplyChoices(*window, com, RememberedChoices());
@@ -72,8 +80,71 @@ TEST_F(UserSettings, APortThatIsGoneKeepsThePreferredOne)
     window->setComWindow(com);
     RememberedChoices choices;
     choices.port = QStringLiteral("/dev/ttyUSB7");
-    ApplyChoices(*window, com, choices);
+    ApplyChoices(*window, com, choices, byId());
     EXPECT_EQ(window->selectedComPort(), QStringLiteral("/dev/ttyUSB0"));
+}
+
+// A USB adapter's device node follows the order things were plugged in; the port is kept
+// by the name the system gives the adapter itself, and found again under its new node.
+TEST_F(UserSettings, AnAdapterIsRememberedByItsStableNameAndFoundUnderItsNewDevice)
+{
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("dev")) && root.mkpath(QStringLiteral("by-id")));
+    const QString dev = dir.filePath(QStringLiteral("dev"));
+    std::vector<std::string> ports;
+    for (const char* node : {"ttyS0", "ttyUSB0", "ttyUSB1", "ttyACM0"}) {
+        QFile device(dev + QLatin1Char('/') + QLatin1String(node));
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        ports.push_back(device.fileName().toStdString());
+    }
+    const QString adapter =
+        byId() + QStringLiteral("/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    const auto plugInto = [&adapter](const char* node) {
+        QFile::remove(adapter);
+        return QFile::link(QStringLiteral("../dev/") + QLatin1String(node), adapter);
+    };
+    ASSERT_TRUE(plugInto("ttyUSB1"));
+    // A link left behind by an adapter that is gone, sorted first.
+    ASSERT_TRUE(QFile::link(QStringLiteral("../dev/ttyUSB7"), byId() + QStringLiteral("/usb-A")));
+    auto* com = new TfmCom(*window, ports);
+    window->setComWindow(com);
+
+    struct Case
+    {
+        const char* chosen; // device picked in the COM window
+        bool stable;        // kept by the adapter's name
+    } cases[] = {{"ttyUSB1", true}, {"ttyUSB0", false}, {"ttyACM0", false}};
+    for (const Case& c : cases) {
+        const QString device = dev + QLatin1Char('/') + QLatin1String(c.chosen);
+        window->setSelectedComPort(device);
+        const QString kept = CurrentChoices(*window, byId()).port;
+        EXPECT_EQ(kept, c.stable ? adapter : device) << c.chosen;
+        {
+            QSettings settings(file(), QSettings::IniFormat);
+            RememberedChoices choices;
+            choices.port = kept;
+            WriteChoices(settings, choices);
+        }
+        window->setSelectedComPort(QString());
+        QSettings settings(file(), QSettings::IniFormat);
+        ApplyChoices(*window, com, ReadChoices(settings), byId());
+        EXPECT_EQ(window->selectedComPort(), device) << c.chosen;
+    }
+
+    // Replugged, the adapter is ttyUSB0 now: the remembered name finds it there.
+    ASSERT_TRUE(plugInto("ttyUSB0"));
+    window->setSelectedComPort(QString());
+    RememberedChoices choices;
+    choices.port = adapter;
+    ApplyChoices(*window, com, choices, byId());
+    EXPECT_EQ(window->selectedComPort(), dev + QStringLiteral("/ttyUSB0"));
+    EXPECT_EQ(com->rdCOM->itemIndex(), 1);
+
+    // Unplugged: its link is gone and the COM window's own choice stays.
+    QFile::remove(adapter);
+    window->setSelectedComPort(QStringLiteral("kept"));
+    ApplyChoices(*window, com, choices, byId());
+    EXPECT_EQ(window->selectedComPort(), QStringLiteral("kept"));
 }
 
 TEST_F(UserSettings, AMissingOrDamagedFileGivesTheStartUpChoices)
