@@ -365,6 +365,11 @@ public slots:
     void SaveTraceClick();
 
 signals:
+    /// A connection opened its port and looks for the unit: the start-up chain begins.
+    void unitSearchStarted();
+    /// Connecting came to nothing: the port did not open, no unit answered, or the one
+    /// found never told its version.
+    void unitSearchFailed();
     /// The session went off-line and its link is gone; work that waited on the unit stops.
     void offLine();
     /// The session ended without the user asking (emitted just before going off-line):

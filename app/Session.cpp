@@ -74,6 +74,7 @@ void TfmMain::Connect()
     link.SetRetryLimit(0);
     m_session.scanning = true;
     SendCommand(CM_MCS_CMD(UnitAddress(), ID_TYPE), true);
+    emit unitSearchStarted();
 }
 
 void TfmMain::reportPortError(const QString& port, int error)
@@ -81,6 +82,7 @@ void TfmMain::reportPortError(const QString& port, int error)
     // The reason stays in view after the box is closed, until the next connect or
     // disconnect; the closed link stays as well.
     setStatusPanelText(0, PortOpenFailure(port, error));
+    emit unitSearchFailed();
     prompts().information(this, QApplication::applicationName(),
                           QStringLiteral("COM Port Error!!"));
 }
@@ -183,6 +185,10 @@ void TfmMain::OnLinkError(int code, uint8_t detail)
                                   QStringLiteral("Unit not found!!"));
         }
     }
+    // No unit answered, or the one found never told its version: nothing more comes of
+    // this connection until the next.
+    if (!m_session.scanning && !isOnLine())
+        emit unitSearchFailed();
     if (m_link && isOnLine())
         loseSession(code);
 }
