@@ -2,6 +2,7 @@
 
 #include "app/Fcomoption.h"
 #include "app/Fmain.h"
+#include "app/Prompts.h"
 #include "app/RadioGroup.h"
 #include "controls/Texts.h"
 
@@ -53,6 +54,8 @@ RememberedChoices ReadChoices(QSettings& settings)
     choices.statusBar = settings.value(kStatusBar, true).toBool();
     choices.toolBar = settings.value(kToolBar, true).toBool();
     choices.levelDisplay = settings.value(kLevelDisplay, false).toBool();
+    for (FileKind kind : FileFolders::Kinds())
+        choices.folders.setLast(kind, settings.value(FileFolders::Key(kind)).toString());
     const QVariant position = settings.value(kPosition);
     choices.hasPosition = position.canConvert<QPoint>() && position.isValid();
     if (choices.hasPosition)
@@ -67,6 +70,8 @@ void WriteChoices(QSettings& settings, const RememberedChoices& choices)
     settings.setValue(kStatusBar, choices.statusBar);
     settings.setValue(kToolBar, choices.toolBar);
     settings.setValue(kLevelDisplay, choices.levelDisplay);
+    for (FileKind kind : FileFolders::Kinds())
+        settings.setValue(FileFolders::Key(kind), choices.folders.last(kind));
     if (choices.hasPosition)
         settings.setValue(kPosition, choices.position);
     settings.sync();
@@ -82,6 +87,7 @@ RememberedChoices CurrentChoices(const TfmMain& window, const QString& byIdFolde
     choices.statusBar = window.StatusBar1->isChecked();
     choices.toolBar = window.ToolBar1->isChecked();
     choices.levelDisplay = window.fmLevel && window.fmLevel->isVisible();
+    choices.folders = window.prompts().folders();
     choices.hasPosition = true;
     choices.position = window.pos();
     return choices;
@@ -98,6 +104,7 @@ void ApplyChoices(TfmMain& window, TfmCom* com, const RememberedChoices& choices
         window.ToolBar1Click();
     if (choices.levelDisplay && window.fmLevel && !window.fmLevel->isVisible())
         window.LevelDisplayClick();
+    window.prompts().folders() = choices.folders;
     // A screen that was unplugged since must not leave the window out of sight.
     if (choices.hasPosition && OnSomeScreen(choices.position))
         window.move(choices.position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileFolders.h"
 #include "app/PortNames.h"
 
 #include <QPoint>
@@ -20,6 +21,7 @@ struct RememberedChoices
     bool statusBar = true;
     bool toolBar = true;
     bool levelDisplay = false; ///< the Level Display window was open
+    FileFolders folders;       ///< the folder last used for each kind of file
     bool hasPosition = false;
     QPoint position; ///< the main window's top-left corner
 };
@@ -32,6 +34,7 @@ void WriteChoices(QSettings& settings, const RememberedChoices& choices);
 RememberedChoices CurrentChoices(const TfmMain& window,
                                  const QString& byIdFolder = kSerialByIdFolder);
 /// Puts remembered choices back: the language, the bars, the Level Display window, the
+/// folders the file dialogs open in,
 /// position (only where a screen shows it) and the port, when it is present now (com lists
 /// the present ports; a stable name is followed through byIdFolder to the device it has now).
 void ApplyChoices(TfmMain& window, TfmCom* com, const RememberedChoices& choices,
