@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kPanelWidth = 650;
 constexpr int kBarWidth = 160;
 constexpr int kLastChunk = 4;
 // Replies counted before the names, and before the chunks of the active preset.
@@ -41,7 +40,12 @@ StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(w
 {
     m_panel = new QWidget(window.StatusBar);
     m_panel->setObjectName(QStringLiteral("plStartUp"));
-    m_panel->setFixedWidth(kPanelWidth);
+    // It stands in for panel 0, so it takes panel 0's place and size in the bar.
+    if (const QLabel* notice = window.statusPanel(0)) {
+        m_panel->setMinimumWidth(notice->minimumWidth());
+        m_panel->setMaximumWidth(notice->maximumWidth());
+        m_panel->setSizePolicy(notice->sizePolicy());
+    }
     auto* row = new QHBoxLayout(m_panel);
     row->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(m_panel);
