@@ -93,6 +93,20 @@ RememberedChoices CurrentChoices(const TfmMain& window, const QString& byIdFolde
     return choices;
 }
 
+QString PortNameToKeep(const QString& chosen, const QString& remembered, const QString& atStart,
+                       const QString& byIdFolder)
+{
+    const bool newChoice = chosen != atStart;
+    if (newChoice || remembered.isEmpty())
+        return StablePortName(chosen, byIdFolder);
+    // A device path remembered by an older run moves up to the adapter's stable name.
+    const QString device = DeviceOfPortName(remembered, byIdFolder);
+    if (device == chosen || (!device.isEmpty() && QFileInfo(device).canonicalFilePath() ==
+                                                      QFileInfo(chosen).canonicalFilePath()))
+        return StablePortName(chosen, byIdFolder);
+    return remembered;
+}
+
 void ApplyChoices(TfmMain& window, TfmCom* com, const RememberedChoices& choices,
                   const QString& byIdFolder)
 {

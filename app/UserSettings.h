@@ -33,6 +33,12 @@ void WriteChoices(QSettings& settings, const RememberedChoices& choices);
 /// The choices the window shows now; the port by its stable name in byIdFolder, if it has one.
 RememberedChoices CurrentChoices(const TfmMain& window,
                                  const QString& byIdFolder = kSerialByIdFolder);
+/// The name to keep for the port selected at exit (chosen). remembered is the name read at
+/// start-up and atStart the port selected once it was put back. Without a new choice in this
+/// run the remembered name stays, also while its adapter is unplugged or when it was not
+/// there at start; a new choice is kept by its stable name in byIdFolder, if it has one.
+QString PortNameToKeep(const QString& chosen, const QString& remembered, const QString& atStart,
+                       const QString& byIdFolder = kSerialByIdFolder);
 /// Puts remembered choices back: the language, the bars, the Level Display window, the
 /// folders the file dialogs open in,
 /// position (only where a screen shows it) and the port, when it is present now (com lists
