@@ -60,9 +60,11 @@ void ExportCurve(TfmMain& window)
     const Plot* plot = window.plot(channel);
     if (graph == nullptr || plot == nullptr)
         return;
-    const QString path = window.prompts().saveFileName(
-        &window, kTitle, QStringLiteral("PNG picture (*.png);;CSV table (*.csv)"),
-        QStringLiteral("png"));
+    const QString path = window.prompts().saveFile(
+        &window, FileKind::Curves, kTitle, QStringLiteral("PNG picture (*.png);;CSV table (*.csv)"),
+        QStringLiteral("png"),
+        PresetFileName(window.model(), QStringLiteral("png"),
+                       QLatin1String(ChannelNames::displayName(channel))));
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();

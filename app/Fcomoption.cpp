@@ -96,7 +96,7 @@ void TfmCom::FormCreate()
     m_fmMain.prompts().information(nullptr, QApplication::applicationName(),
                                    tr("USB Hardware Error!! \n Enter Demo Mode."));
     // Without a port there is nothing to connect to for the whole run.
-    m_fmMain.bnConnect->setEnabled(false);
+    m_fmMain.setConnectAvailable(false);
 }
 
 void TfmCom::bnOKClick()
@@ -127,7 +127,7 @@ void TfmCom::refreshPorts()
     rdCOM->setItemIndex(still != ports.end() ? int(still - ports.begin())
                                              : PreferredPortIndex(ports));
     describePorts();
-    m_fmMain.bnConnect->setEnabled(!ports.empty() || m_fmMain.link());
+    m_fmMain.setConnectAvailable(!ports.empty() || m_fmMain.link());
 }
 
 void TfmCom::describePorts()

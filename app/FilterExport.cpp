@@ -70,13 +70,14 @@ void ExportFilters(TfmMain& window)
     if (choice.exec() != QDialog::Accepted)
         return;
     const bool yaml = choice.format() == FilterExportDialog::Yaml;
-    const QString path = window.prompts().saveFileName(
-        &window, QStringLiteral("Export Filters"),
-        yaml ? QStringLiteral("YAML (*.yml *.yaml)") : QStringLiteral("Text (*.txt)"),
-        yaml ? QStringLiteral("yml") : QStringLiteral("txt"));
+    const int channel = choice.channel();
+    const QString suffix = yaml ? QStringLiteral("yml") : QStringLiteral("txt");
+    const QString path = window.prompts().saveFile(
+        &window, FileKind::Filters, QStringLiteral("Export Filters"),
+        yaml ? QStringLiteral("YAML (*.yml *.yaml)") : QStringLiteral("Text (*.txt)"), suffix,
+        PresetFileName(window.model(), suffix, QLatin1String(ChannelNames::displayName(channel))));
     if (path.isEmpty())
         return;
-    const int channel = choice.channel();
     const std::vector<ExportBand> bands = BandsOf(window, channel);
     const std::string name = ChannelNames::displayName(channel);
     const std::string text =

@@ -60,8 +60,8 @@ int ShownChannel(const TfmMain& window)
 
 void ImportFilters(TfmMain& window)
 {
-    const QString path =
-        window.prompts().openFileName(&window, QStringLiteral("Import Filters"), kFilter);
+    const QString path = window.prompts().openFile(&window, FileKind::Filters,
+                                                   QStringLiteral("Import Filters"), kFilter);
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -4,6 +4,7 @@
 #include "app/Fcomoption.h"
 #include "app/ProductInfo.h"
 #include "app/Prompts.h"
+#include "app/StartUpProgress.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 
@@ -60,6 +61,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     createStatusBar();
     createTimers();
     initSession();
+    new StartUpProgress(*this);
     createAuxiliaries();
     placeOnScreen();
     FormCreate();

@@ -96,6 +96,9 @@ public:
     void Connect();
     /// Goes off-line: releases the unit and closes the link; nothing without a link.
     void Disconnect();
+    /// Offers connecting, or greys it out when there is no port to connect to: the tool
+    /// bar's button and the Unit menu's entry alike, so neither is left as the only way.
+    void setConnectAvailable(bool available);
     /// True while status panel 2 reads "OnLine".
     bool isOnLine() const;
     /// Sets the link's reply wait time; nothing without a link.
@@ -364,6 +367,11 @@ public slots:
     void SaveTraceClick();
 
 signals:
+    /// A connection opened its port and looks for the unit: the start-up chain begins.
+    void unitSearchStarted();
+    /// Connecting came to nothing: the port did not open, no unit answered, or the one
+    /// found never told its version.
+    void unitSearchFailed();
     /// The session went off-line and its link is gone; work that waited on the unit stops.
     void offLine();
     /// The session ended without the user asking (emitted just before going off-line):
@@ -378,6 +386,7 @@ private:
     void FormClose();
 
     void createMenus();
+    void addLockItem();
     void createToolBar();
     void createPages();
     QWidget* createPresetStrip();

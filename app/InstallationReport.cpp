@@ -170,8 +170,9 @@ InstallationReport BuildInstallationReport(const LUnitControl& model, int preset
 void ExportInstallationReport(TfmMain& window)
 {
     const QString path =
-        window.prompts().saveFileName(&window, QObject::tr("Export Report"),
-                                      QObject::tr("PDF document (*.pdf)"), QStringLiteral("pdf"));
+        window.prompts().saveFile(&window, FileKind::Reports, QObject::tr("Export Report"),
+                                  QObject::tr("PDF document (*.pdf)"), QStringLiteral("pdf"),
+                                  PresetFileName(window.model(), QStringLiteral("pdf")));
     if (path.isEmpty())
         return;
     const std::vector<uint8_t> none;

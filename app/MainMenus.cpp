@@ -109,6 +109,7 @@ void TfmMain::createMenus()
     Action->addSeparator();
     LockSetup = addItem(Action, this, "LockSetup", tr("Lock Setup"));
     SettingsItem = addItem(Action, this, "SettingsItem", tr("&Settings..."));
+    addLockItem();
     Action->addSeparator();
     Language = addItem(Action, this, "Language", tr("Chinese"));
 
@@ -133,6 +134,20 @@ void TfmMain::createMenus()
     connect(SaveTrace, &QAction::triggered, this, &TfmMain::SaveTraceClick);
 }
 
+void TfmMain::addLockItem()
+{
+    // The lock belongs with the other unit operations too. It is the Tools entry itself
+    // that runs, so both reach the same handler, and this one reads and greys as it does
+    // in either language.
+    Unit->addSeparator();
+    QAction* lock = addItem(Unit, this, "LockItem", LockSetup->text());
+    connect(lock, &QAction::triggered, LockSetup, &QAction::trigger);
+    connect(LockSetup, &QAction::changed, lock, [this, lock] {
+        lock->setText(LockSetup->text());
+        lock->setEnabled(LockSetup->isEnabled());
+    });
+}
+
 void TfmMain::createToolBar()
 {
     ToolBar = new QToolBar(this);
@@ -147,6 +162,8 @@ void TfmMain::createToolBar()
                            tr("Open a preset file"));
     bnConnect = addToolButton(ToolBar, "bnConnect", QStringLiteral(":/icons/connect.png"),
                               tr("Connect to the unit or disconnect"));
+    // Pressed in while on-line, so the picture says too whether the unit is connected.
+    bnConnect->setCheckable(true);
     bnHelp = addToolButton(ToolBar, "bnHelp", QStringLiteral(":/icons/help.png"), tr("About"));
     addToolBar(Qt::TopToolBarArea, ToolBar);
     // The bar belongs to the window layout: no context menu offers to hide it.

@@ -49,8 +49,8 @@ bool mayReplace(PresetHost& host, const QString& typed, const char* ext)
 
 void OpenPresetFile(PresetHost& host)
 {
-    const QString path =
-        host.prompts().openFileName(host.mainWindow(), QStringLiteral("Open"), kPresetFilter);
+    const QString path = host.prompts().openFile(host.mainWindow(), FileKind::Presets,
+                                                 QStringLiteral("Open"), kPresetFilter);
     if (path.isEmpty())
         return;
     PresetFileImage image{};
@@ -64,8 +64,9 @@ void OpenPresetFile(PresetHost& host)
 void SavePresetFile(PresetHost& host)
 {
     const PresetFileImage image = host.model().PackPresetFileImage();
-    const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kPresetFilter,
-                                                     QStringLiteral("prs"));
+    const QString path = host.prompts().saveFile(
+        host.mainWindow(), FileKind::Presets, kSaveCaption, kPresetFilter, QStringLiteral("prs"),
+        PresetFileName(host.model(), QStringLiteral("prs")));
     if (!path.isEmpty() && mayReplace(host, path, ".prs"))
         report(host, PresetFiles::WritePresetFile(localPath(path), image));
     MakeProgramFolderCurrent();
@@ -73,8 +74,8 @@ void SavePresetFile(PresetHost& host)
 
 PresetFiles::Result WriteUnitFile(PresetHost& host, QString* written)
 {
-    const QString path = host.prompts().saveFileName(host.mainWindow(), kSaveCaption, kUnitFilter,
-                                                     QStringLiteral("unt"));
+    const QString path = host.prompts().saveFile(host.mainWindow(), FileKind::Units, kSaveCaption,
+                                                 kUnitFilter, QStringLiteral("unt"));
     if (path.isEmpty() || !mayReplace(host, path, ".unt"))
         return PresetFiles::Result::Cancelled;
     const PresetFiles::Result result = host.model().WriteUnitFile(localPath(path));
@@ -89,8 +90,8 @@ bool ReadUnitFile(PresetHost& host, PresetBank& bank, QString* chosen)
 {
     if (!host.hasLink())
         return report(host, PresetFiles::Result::NotConnected);
-    const QString path =
-        host.prompts().openFileName(host.mainWindow(), QStringLiteral("Open"), kUnitFilter);
+    const QString path = host.prompts().openFile(host.mainWindow(), FileKind::Units,
+                                                 QStringLiteral("Open"), kUnitFilter);
     if (path.isEmpty())
         return false;
     if (chosen)

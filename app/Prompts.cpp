@@ -1,6 +1,7 @@
 #include "app/Prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -40,16 +41,64 @@ bool QtPrompts::askConfirm(QWidget* parent, const QString& title, const QString&
            QMessageBox::Ok;
 }
 
+QString Prompts::openFile(QWidget* parent, FileKind kind, const QString& caption,
+                          const QString& filter)
+{
+    const QString path = openFileIn(parent, caption, filter, m_folders.startFolder(kind));
+    m_folders.remember(kind, path);
+    return path;
+}
+
+QString Prompts::saveFile(QWidget* parent, FileKind kind, const QString& caption,
+                          const QString& filter, const QString& defaultSuffix,
+                          const QString& suggestedName)
+{
+    QString start = m_folders.startFolder(kind);
+    if (!suggestedName.isEmpty())
+        start = QDir(start).filePath(suggestedName);
+    const QString path = saveFileIn(parent, caption, filter, defaultSuffix, start);
+    m_folders.remember(kind, path);
+    return path;
+}
+
+QString Prompts::openFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                            const QString&)
+{
+    return openFileName(parent, caption, filter);
+}
+
+QString Prompts::saveFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                            const QString& defaultSuffix, const QString&)
+{
+    return saveFileName(parent, caption, filter, defaultSuffix);
+}
+
+// The program makes its own folder current after dialogs and transfers, so a dialog left
+// to start in the current folder would open there; every dialog is given its folder.
 QString QtPrompts::openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return openFileIn(parent, caption, filter, FileFolders::Documents());
 }
 
 QString QtPrompts::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
                                 const QString& defaultSuffix)
 {
-    // The static helper cannot add a default suffix, so the dialog is built by hand.
-    QFileDialog dialog(parent, caption, QString(), filter);
+    return saveFileIn(parent, caption, filter, defaultSuffix, FileFolders::Documents());
+}
+
+QString QtPrompts::openFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                              const QString& start)
+{
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+}
+
+QString QtPrompts::saveFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                              const QString& defaultSuffix, const QString& start)
+{
+    // The static helper cannot add a default suffix, so the dialog is built by hand. A
+    // start that names a file opens its folder with the name offered.
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setObjectName(QStringLiteral("fileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FileFolders.h"
+
 #include <QString>
 
 class QWidget;
@@ -31,16 +33,42 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
                                  const QString& defaultSuffix) = 0;
 
+    /// A file-open dialog for a kind of file, opening in the folder last used for that kind
+    /// (the documents folder the first time); the chosen file's folder is kept for the next
+    /// one. Returns the chosen path, or an empty text when cancelled.
+    QString openFile(QWidget* parent, FileKind kind, const QString& caption, const QString& filter);
+
+    /// A file-save dialog for a kind of file, as openFile, offering suggestedName (a file
+    /// name, no folder) when it is given.
+    QString saveFile(QWidget* parent, FileKind kind, const QString& caption, const QString& filter,
+                     const QString& defaultSuffix, const QString& suggestedName = QString());
+
+    /// The folders last used, per kind of file.
+    FileFolders& folders() { return m_folders; }
+    /// The folders last used, per kind of file.
+    const FileFolders& folders() const { return m_folders; }
+
     /// The title a box shows: title itself, or the program's name when title is empty.
     static QString BoxTitle(const QString& title);
 
 protected:
+    /// A file-open dialog that starts in the folder start. By default, openFileName.
+    virtual QString openFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                               const QString& start);
+    /// A file-save dialog that starts at start: a folder, or a file in it to offer. By
+    /// default, saveFileName.
+    virtual QString saveFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                               const QString& defaultSuffix, const QString& start);
+
     /// Shows an information box; title is never empty.
     virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
     /// Shows an error box; title is never empty.
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
     /// Shows an OK/Cancel box and returns true for OK; title is never empty.
     virtual bool askConfirm(QWidget* parent, const QString& title, const QString& text) = 0;
+
+private:
+    FileFolders m_folders;
 };
 
 /// Asks the user through the toolkit's own message box and file dialogs.
@@ -52,6 +80,10 @@ public:
                          const QString& defaultSuffix) override;
 
 protected:
+    QString openFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                       const QString& start) override;
+    QString saveFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                       const QString& defaultSuffix, const QString& start) override;
     void showInformation(QWidget* parent, const QString& title, const QString& text) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     bool askConfirm(QWidget* parent, const QString& title, const QString& text) override;

@@ -5,6 +5,7 @@
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -73,6 +74,7 @@ void TfmMain::Connect()
     link.SetRetryLimit(0);
     m_session.scanning = true;
     SendCommand(CM_MCS_CMD(UnitAddress(), ID_TYPE), true);
+    emit unitSearchStarted();
 }
 
 void TfmMain::reportPortError(const QString& port, int error)
@@ -80,6 +82,7 @@ void TfmMain::reportPortError(const QString& port, int error)
     // The reason stays in view after the box is closed, until the next connect or
     // disconnect; the closed link stays as well.
     setStatusPanelText(0, PortOpenFailure(port, error));
+    emit unitSearchFailed();
     prompts().information(this, QApplication::applicationName(),
                           QStringLiteral("COM Port Error!!"));
 }
@@ -109,6 +112,12 @@ void TfmMain::releaseAndCloseLink()
     m_link.reset();
 }
 
+void TfmMain::setConnectAvailable(bool available)
+{
+    bnConnect->setEnabled(available);
+    ConnectItem->setEnabled(available);
+}
+
 bool TfmMain::isOnLine() const
 {
     return statusPanelText(2) == kOnLine;
@@ -130,6 +139,7 @@ void TfmMain::showOnLine(bool onLine)
     // The button and the menu entry say what a click will do.
     ConnectItem->setText(onLine ? tr("&Disconnect") : tr("&Connect"));
     bnConnect->setToolTip(onLine ? tr("Disconnect from the unit") : tr("Connect to the unit"));
+    bnConnect->setChecked(onLine);
 }
 
 void TfmMain::OnIdType(uint8_t source, const std::vector<uint8_t>&)
@@ -175,6 +185,10 @@ void TfmMain::OnLinkError(int code, uint8_t detail)
                                   QStringLiteral("Unit not found!!"));
         }
     }
+    // No unit answered, or the one found never told its version: nothing more comes of
+    // this connection until the next.
+    if (!m_session.scanning && !isOnLine())
+        emit unitSearchFailed();
     if (m_link && isOnLine())
         loseSession(code);
 }

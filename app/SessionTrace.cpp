@@ -7,8 +7,8 @@
 
 void TfmMain::SaveTraceClick()
 {
-    const QString path = prompts().saveFileName(this, tr("Save Session Trace"),
-                                                tr("Trace files (*.txt)"), QStringLiteral("txt"));
+    const QString path = prompts().saveFile(this, FileKind::Traces, tr("Save Session Trace"),
+                                            tr("Trace files (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
     QByteArray text;

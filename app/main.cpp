@@ -26,12 +26,18 @@ int main(int argc, char** argv)
         // The user's last choices, kept in the platform's usual place for settings.
         QSettings settings(QStringLiteral("karaoke-dsp-editor"),
                            QStringLiteral("karaoke-dsp-editor"));
-        ApplyChoices(fmMain, com, ReadChoices(settings));
+        const RememberedChoices remembered = ReadChoices(settings);
+        ApplyChoices(fmMain, com, remembered);
         ReadBackupChoice(settings, PresetsOf(fmMain).backups);
+        const QString portAtStart = fmMain.selectedComPort();
         fmMain.show();
         const int result = app.exec();
+        RememberedChoices now = CurrentChoices(fmMain);
+        // An adapter unplugged before closing, or not plugged in this time, is still the
+        // one wanted next time unless another port was chosen.
+        now.port = PortNameToKeep(fmMain.selectedComPort(), remembered.port, portAtStart);
         WriteBackupChoice(settings, PresetsOf(fmMain).backups);
-        WriteChoices(settings, CurrentChoices(fmMain));
+        WriteChoices(settings, now);
         return result;
     } catch (const std::exception& e) {
         app.showException(QString::fromLocal8Bit(e.what()));

@@ -36,7 +36,22 @@ public:
         return nextFiles();
     }
 
+    // Where each file dialog would have opened: a folder, or a file offered in it.
+    QString openFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                       const QString& start) override
+    {
+        starts << start;
+        return Prompts::openFileIn(parent, caption, filter, start);
+    }
+    QString saveFileIn(QWidget* parent, const QString& caption, const QString& filter,
+                       const QString& suffix, const QString& start) override
+    {
+        starts << start;
+        return Prompts::saveFileIn(parent, caption, filter, suffix, start);
+    }
+
     std::vector<Box> boxes;
+    QStringList starts;        //!< where each file dialog asked for by kind started, first first
     bool confirmAnswer = true; //!< what every OK/Cancel box answers
     QStringList files;         //!< answers of the file dialogs, first first; empty means cancelled
 

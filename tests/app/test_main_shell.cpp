@@ -63,7 +63,7 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     EXPECT_EQ(describe(window->View).join(QLatin1Char(',')),
               QStringLiteral("StatusBar1*,ToolBar1*,-,LevelDisplay"));
     EXPECT_EQ(describe(window->Unit).join(QLatin1Char(',')),
-              QStringLiteral("ConnectItem,-,RecallItem,StoreItem"));
+              QStringLiteral("ConnectItem,-,RecallItem,StoreItem,-,LockItem"));
     EXPECT_EQ(describe(window->Action).join(QLatin1Char(',')),
               QStringLiteral("COMSetup,-,LockSetup,SettingsItem,-,Language"));
     EXPECT_EQ(describe(window->Help).join(QLatin1Char(',')),

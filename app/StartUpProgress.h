@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+class TfmMain;
+
+/// Shows in the status bar how far the start-up chain after connecting has come (looking
+/// for the unit, its version, lock state, saved presets, active preset number, the preset
+/// names and the active preset), in place of panel 0's notice, which returns as soon as the
+/// chain ends, stops or the session ends. Recalls and resets that rerun part of the chain
+/// on-line show nothing.
+class StartUpProgress : public QObject
+{
+    Q_OBJECT
+public:
+    /// The steps of the chain the text counts.
+    static constexpr int kSteps = 7;
+    /// The replies the bar counts: five single steps, the sixteen names, the five chunks.
+    static constexpr int kReplies = 26;
+
+    /// Adds the panel to window's status bar, hidden, and follows window's session.
+    explicit StartUpProgress(TfmMain& window);
+
+    /// Whether the panel is showing the chain's progress.
+    bool isShowing() const;
+    /// The panel's text, such as "Reading the unit's settings… 3 of 7: lock state".
+    QString text() const;
+    /// The panel: text and bar.
+    QWidget* panel() const { return m_panel; }
+    /// The bar: replies received of kReplies.
+    QProgressBar* bar() const { return m_bar; }
+
+private:
+    void attachReplies();
+    void show(int step, const QString& what, int replies);
+    void stop();
+    void onVersion();
+    void onLockParam(const std::vector<uint8_t>& payload);
+    void onPresetName(const std::vector<uint8_t>& payload);
+    void onPresetData(const std::vector<uint8_t>& payload);
+    void onRefusal();
+
+    TfmMain& m_window;
+    QWidget* m_panel = nullptr;
+    QLabel* m_label = nullptr;
+    QProgressBar* m_bar = nullptr;
+    bool m_active = false;
+};
