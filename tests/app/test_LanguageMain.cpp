@@ -182,7 +182,10 @@ TEST_F(LanguageMain, ChinesePagesShowEveryCaptionWhole)
         }
         if (!shots.isEmpty())
             window->grab().save(QDir(shots).filePath(
-                QStringLiteral("zh-%1-%2.png").arg(i + 1).arg(page->objectName())));
+                QStringLiteral("%1zh-%2-%3.png")
+                    .arg(window->devicePixelRatioF() > 1 ? QStringLiteral("hidpi-") : QString())
+                    .arg(i + 1)
+                    .arg(page->objectName())));
     }
 }
 

@@ -147,7 +147,8 @@ TEST_F(WindowResize, ABandIsGrabbedAtItsDrawnMarkerOnALargerGraph)
             mic->plotRect().topLeft() +
             QPoint(TruncatePixel(ScreenX(b.x, mic->XMin(), mic->XMax(), mic->GetPlotWidth())),
                    TruncatePixel(ScreenY(b.y, mic->YMin(), mic->YMax(), mic->GetPlotHeight())));
-        EXPECT_EQ(QColor(drawn.pixel(centre)), b.colour) << "band " << band;
+        const QPoint pixel = (QPointF(centre) * drawn.devicePixelRatio()).toPoint();
+        EXPECT_EQ(QColor(drawn.pixel(pixel)), b.colour) << "band " << band;
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), mic->mapToGlobal(centre),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(mic, &press);
