@@ -1,6 +1,7 @@
 // A main window larger than its design: the graphs and PEQ editors take the room, nothing
 // overlaps, the markers are still grabbed where they are drawn, and the design comes back.
 #include "EditingFixture.h"
+#include "app/PageBuilder.h"
 #include "app/RadioGroup.h"
 #include "controls/Mypeq.h"
 #include "response/GraphGeometry.h"
@@ -65,6 +66,39 @@ QList<Geometries> channelPages(TfmMain& window, QList<QList<QWidget*>>* controls
             *controls << placed;
     }
     return pages;
+}
+
+// The placing rule on its own: the graph takes the room (sharing the width with an editor
+// beside it), controls right of a grown part follow its right edge, controls below the
+// graph's row its bottom edge, and a smaller page changes nothing.
+TEST(StretchPlanTest, GrownPartsAndTheControlsThatFollowThem)
+{
+    using PageBuilder::StretchPlan;
+    const StretchPlan stacked{QRect(8, 28, 641, 211), QRect(8, 245, 490, 218)};
+    EXPECT_EQ(stacked.graphAt(100, 50), QRect(8, 28, 741, 261));
+    EXPECT_EQ(stacked.peqAt(100, 50), QRect(8, 295, 590, 218));
+    const struct
+    {
+        QRect design;
+        QRect placed;
+    } controls[] = {
+        {QRect(658, 28, 212, 211), QRect(758, 28, 212, 211)}, // right of the graph
+        {QRect(506, 245, 91, 218), QRect(606, 295, 91, 218)}, // right of the editor, below
+        {QRect(658, 28, 66, 440), QRect(758, 28, 66, 440)},   // right of both, full height
+        {QRect(8, 470, 50, 20), QRect(8, 520, 50, 20)},       // below the graph's row only
+        {QRect(2, 2, 4, 4), QRect(2, 2, 4, 4)},               // above and left: stays
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(stacked.controlAt(c.design, 100, 50), c.placed) << c.design.x();
+
+    const StretchPlan sideBySide{QRect(8, 28, 392, 200), QRect(408, 28, 464, 130)};
+    EXPECT_EQ(sideBySide.graphAt(101, 40), QRect(8, 28, 442, 240));
+    EXPECT_EQ(sideBySide.peqAt(101, 40), QRect(458, 28, 515, 130));
+    EXPECT_EQ(sideBySide.controlAt(QRect(622, 236, 156, 232), 101, 40), QRect(622, 276, 156, 232));
+
+    EXPECT_EQ(stacked.graphAt(-5, -5), stacked.graph);
+    EXPECT_EQ(stacked.peqAt(-5, -5), stacked.peq);
+    EXPECT_EQ(stacked.controlAt(QRect(658, 28, 212, 211), -5, -5), QRect(658, 28, 212, 211));
 }
 
 class WindowResize : public EditingTest
