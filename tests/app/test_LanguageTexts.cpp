@@ -135,7 +135,7 @@ TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
          "Every change is sent to the unit while on-line; off-line it edits the preset only.",
          "聯機時每個改動都即時發送到機器；脫機時只修改本地預設。"},
         {"panel 1", "Status: ", "狀態: "},
-        {"panel 2", "OffLine", "脫機"},
+        {"panel 2", "OffLine", "OffLine"},
         {"peqInAPeq", "EQ|Frequency|Q|Gain|Type|Peak|Low Shelf|High Shelf|ByPass",
          "段|頻率|Q值|增益|類型|峰值|低架|高架|旁通"},
         {"peqOut3Peq", "EQ|Frequency|Q|Gain|Type|Peak|Low Shelf|High Shelf|ByPass",
@@ -192,6 +192,18 @@ TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
     EXPECT_EQ(name->windowTitle(), QStringLiteral("Preset Name"));
     EXPECT_TRUE(buttons(name).contains(QStringLiteral("OK")));
     name->hide();
+}
+
+// The session reads its state from the status bar's last panel: a switch leaves it alone.
+TEST_F(LanguageTexts, TheOnLineStateSurvivesTheSwitch)
+{
+    window->setStatusPanelText(2, QStringLiteral("OnLine"));
+    ASSERT_TRUE(window->isOnLine());
+    window->Language->trigger();
+    EXPECT_TRUE(window->isOnLine());
+    window->Language->trigger();
+    EXPECT_TRUE(window->isOnLine());
+    window->setStatusPanelText(2, QStringLiteral("OffLine"));
 }
 
 // A message box raised while the window shows Chinese is in Chinese, plural included.
