@@ -10,6 +10,7 @@
 #include "app/SessionTexts.h"
 #include "controls/ControlCaption.h"
 #include "controls/Mypeq.h"
+#include "controls/TextTranslator.h"
 #include "controls/Texts.h"
 #include "link/LinkOwner.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -192,6 +194,28 @@ TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
     EXPECT_EQ(name->windowTitle(), QStringLiteral("Preset Name"));
     EXPECT_TRUE(buttons(name).contains(QStringLiteral("OK")));
     name->hide();
+}
+
+// Every English text of the message range has its Chinese text and the other way round, and
+// no English text is listed twice (the first would hide the second).
+TEST(MessageTexts, EveryTextHasBothLanguagesOnce)
+{
+    QSet<QString> seen;
+    int count = 0;
+    for (int number = kFirstMessageNumber; number <= kLastMessageNumber; ++number) {
+        QString english = LoadText(number, false);
+        QString chinese = LoadText(number, true);
+        EXPECT_EQ(english.isEmpty(), chinese.isEmpty()) << number;
+        if (english.isEmpty())
+            continue;
+        ++count;
+        EXPECT_FALSE(seen.contains(english)) << number << " " << english.toStdString();
+        seen.insert(english);
+        EXPECT_EQ(ChineseOfMessage(english.replace(QLatin1String("\\n"), QLatin1String("\n"))),
+                  chinese.replace(QLatin1String("\\n"), QLatin1String("\n")))
+            << number;
+    }
+    EXPECT_GT(count, 100);
 }
 
 // The session reads its state from the status bar's last panel: a switch leaves it alone.
