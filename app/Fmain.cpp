@@ -2,6 +2,7 @@
 #include "link/FrameTrace.h"
 
 #include "app/Fcomoption.h"
+#include "app/PageBuilder.h"
 #include "app/ProductInfo.h"
 #include "app/Prompts.h"
 #include "app/StartUpProgress.h"
@@ -95,6 +96,8 @@ void TfmMain::FormCreate()
 
 void TfmMain::placeOnScreen()
 {
+    // Larger windows give the graphs and PEQ editors more room; none is smaller.
+    PageBuilder::fixDesignSize(this, pcMenuTab, QSize(kDesignWidth, kDesignHeight));
     resize(kDesignWidth, kDesignHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();

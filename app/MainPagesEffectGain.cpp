@@ -1,7 +1,9 @@
 #include "app/MainPages.h"
 #include "app/PageBuilder.h"
 #include "controls/Lmytrackbar.h"
+#include "controls/Mypeq.h"
 #include "model/Scales.h"
+#include "response/Lmyfftdraw.h"
 #include "widgets/InstrumentPanel.h"
 
 #include <QGroupBox>
@@ -36,8 +38,8 @@ void buildEffectPage(QWidget* page)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelEffect", QObject::tr("Echo & Reverb"));
     // The Effect/Aux output's own curve and bands: the effect return is shaped there.
-    graph(panel, "fftOut4Draw", 5, QRect(8, kTop, 392, 200));
-    peq(panel, "peqOut4Peq", 5, 3, QRect(408, kTop, 464, 130));
+    LMyFFTDraw* curve = graph(panel, "fftOut4Draw", 5, QRect(8, kTop, 392, 200));
+    TMyPEQ* bands = peq(panel, "peqOut4Peq", 5, 3, QRect(408, kTop, 464, 130));
 
     const int top = kTop + 208;
     const int height = 440 - top + kTop;
@@ -86,6 +88,7 @@ void buildEffectPage(QWidget* page)
                  {"stMicEffect", QObject::tr("Level"), "tbInAEffect", "edInAEffect", 2, -100, 0,
                   negatedText(&Scales::EffectLevelText)},
                  QRect(levelLeft, top + 20, 872 - levelLeft, height - 26));
+    stretchWith(panel, curve, bands);
 }
 
 void buildGainPage(QWidget* page)

@@ -2,7 +2,9 @@
 #include "app/MainPages.h"
 #include "app/PageBuilder.h"
 #include "app/RadioGroup.h"
+#include "controls/Mypeq.h"
 #include "model/Scales.h"
+#include "response/Lmyfftdraw.h"
 #include "widgets/InstrumentPanel.h"
 #include "widgets/PipeIndicator.h"
 
@@ -93,7 +95,7 @@ namespace MainPages {
 void buildMicPage(QWidget* page)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelInA", QObject::tr("Mic"));
-    graph(panel, "fftInADraw", kMic, kGraph);
+    LMyFFTDraw* curve = graph(panel, "fftInADraw", kMic, kGraph);
     caption(panel, "stMicFbt", QObject::tr("FBT"),
             QRect(kGraph.right() + 9, kTop, 212, kCaptionHeight));
     QStringList levels{QObject::tr("Normal")};
@@ -106,22 +108,23 @@ void buildMicPage(QWidget* page)
     fbt->setGeometry(kGraph.right() + 9, kTop + kCaptionHeight, 212,
                      kGraph.height() - kCaptionHeight);
 
-    peq(panel, "peqInAPeq", kMic, 7, kPeq);
+    TMyPEQ* bands = peq(panel, "peqInAPeq", kMic, 7, kPeq);
     const char* const captions[] = {"stMicHp", "stMicGate", "stMicGain", "lInALimit"};
     const QString texts[] = {QObject::tr("Low Cut"), QObject::tr("Gate"), QObject::tr("Level"),
                              QObject::tr("   Limit")};
     const char* const names[] = {"tbInAHpFreq", "edInAHpFreq", "tbInAGate", "edInAGate",
                                  "tbInAGain",   "edInAGain",   "udInALimit"};
     inputColumns(panel, kMic, 4, captions, texts, names);
+    stretchWith(panel, curve, bands);
 }
 
 void buildMusicPage(QWidget* page)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelInB", QObject::tr("Music"));
-    graph(panel, "fftInBDraw", kMusic, kGraph);
+    LMyFFTDraw* curve = graph(panel, "fftInBDraw", kMusic, kGraph);
     keyShift(panel);
 
-    peq(panel, "peqInBPeq", kMusic, 5, kPeq);
+    TMyPEQ* bands = peq(panel, "peqInBPeq", kMusic, 5, kPeq);
     const char* const captions[] = {"stMusicHpf", "stMusicGate", "stMusicLevel", "lInBLimit"};
     const QString texts[] = {QObject::tr("Low Cut"), QObject::tr("Gate"), QObject::tr("Level"),
                              QObject::tr("   Limit")};
@@ -138,6 +141,7 @@ void buildMusicPage(QWidget* page)
     setTag(select, kMusic);
     select->setItemIndex(0);
     select->setGeometry(last.x() + 2, last.y() + kCaptionHeight + 3, last.width() - 4, 96);
+    stretchWith(panel, curve, bands);
 }
 
 } // namespace MainPages

@@ -2,7 +2,9 @@
 #include "app/MainPages.h"
 #include "app/PageBuilder.h"
 #include "controls/Lmytrackbar.h"
+#include "controls/Mypeq.h"
 #include "model/Scales.h"
+#include "response/Lmyfftdraw.h"
 #include "widgets/InstrumentPanel.h"
 
 #include <QCheckBox>
@@ -128,8 +130,8 @@ namespace MainPages {
 void buildMainPage(QWidget* page)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelOut1", QObject::tr("L/R"));
-    graph(panel, "fftOut1Draw", kMain.tag, QRect(8, kTop, 641, 211));
-    peq(panel, "peqOut1Peq", kMain.tag, 3, QRect(8, kTop + 217, 490, 130));
+    LMyFFTDraw* curve = graph(panel, "fftOut1Draw", kMain.tag, QRect(8, kTop, 641, 211));
+    TMyPEQ* bands = peq(panel, "peqOut1Peq", kMain.tag, 3, QRect(8, kTop + 217, 490, 130));
 
     int left = 658;
     balanceColumn(panel,
@@ -142,14 +144,15 @@ void buildMainPage(QWidget* page)
                   90, gainText()},
                  nextColumn(left, kNarrow), kBelow, kEndRoom);
     delayColumn(panel, "stMainDelay", QObject::tr("Delay"), kMain, nextColumn(left, kWide));
+    stretchWith(panel, curve, bands);
 }
 
 void buildCenterPage(QWidget* page)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelOut2", QObject::tr("Center"));
     panel->setRightTitle(QObject::tr("Aux"));
-    graph(panel, "fftOut2Draw", kCenter.tag, QRect(8, kTop, 440, 211));
-    peq(panel, "peqOut2Peq", kCenter.tag, 3, QRect(8, kTop + 217, 440, 130));
+    LMyFFTDraw* curve = graph(panel, "fftOut2Draw", kCenter.tag, QRect(8, kTop, 440, 211));
+    TMyPEQ* bands = peq(panel, "peqOut2Peq", kCenter.tag, 3, QRect(8, kTop + 217, 440, 130));
 
     int left = 456;
     const QRect balance = nextColumn(left, kNarrow);
@@ -177,14 +180,16 @@ void buildCenterPage(QWidget* page)
                   nextColumn(left, kNarrow), "lAuxMic", QObject::tr("  Mic"), "lAuxMusic",
                   QObject::tr("Music"));
     delayColumn(panel, "stAuxDelay", QObject::tr("Delay"), kAux, nextColumn(left, kWide));
+    stretchWith(panel, curve, bands);
 }
 
 void buildSubwooferPage(QWidget* page)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelOut3", QObject::tr("Subwoof"));
     // About 11.7 Hz to 471 Hz: the subwoofer's whole working range.
-    graph(panel, "fftOut3Draw", kSub.tag, QRect(8, kTop, 440, 291), 1000, 2500);
-    peq(panel, "peqOut3Peq", kSub.tag, 3, QRect(8, kTop + 297, 440, 140), QObject::tr(" PEQ "));
+    LMyFFTDraw* curve = graph(panel, "fftOut3Draw", kSub.tag, QRect(8, kTop, 440, 291), 1000, 2500);
+    TMyPEQ* bands =
+        peq(panel, "peqOut3Peq", kSub.tag, 3, QRect(8, kTop + 297, 440, 140), QObject::tr(" PEQ "));
 
     int left = 456;
     sliderColumn(panel,
@@ -211,6 +216,7 @@ void buildSubwooferPage(QWidget* page)
     checkBox(panel, "cbOut3Sync", QObject::tr("Sync"), kSub.tag,
              QRect(balance.x() + 4, balance.bottom() + 1 - 20, balance.width() - 4, 20));
     delayColumn(panel, "stSubDelay", QObject::tr("Delay"), kSub, nextColumn(left, kWide));
+    stretchWith(panel, curve, bands);
 }
 
 } // namespace MainPages

@@ -8,10 +8,18 @@
 #include "response/Lmyfftdraw.h"
 #include "widgets/InstrumentPanel.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace PageBuilder {
 
@@ -25,7 +33,161 @@ QString fromStd(const std::string& text)
     return QString::fromStdString(text);
 }
 
+bool sideBySide(const QRect& left, const QRect& right)
+{
+    return right.left() > left.right();
+}
+
+bool shareRows(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Places the panel's controls for the room the panel has beyond its design size. The design
+// places are taken when the panel first grows, before anything has moved them.
+class PageStretch : public QObject
+{
+public:
+    PageStretch(QWidget* panel, QWidget* graph, QWidget* peq)
+        : QObject(panel), m_panel(panel), m_graph(graph), m_peq(peq)
+    {
+        m_plan.graph = graph->geometry();
+        m_plan.peq = peq ? peq->geometry() : QRect();
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_panel && event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        // The page control's minimum is its design size; the panel keeps a fixed inset in it.
+        const QWidget* pages =
+            m_panel->parentWidget() ? m_panel->parentWidget()->parentWidget() : nullptr;
+        while (pages && !qobject_cast<const QTabWidget*>(pages))
+            pages = pages->parentWidget();
+        if (!pages || pages->minimumSize().isEmpty())
+            return;
+        const QSize design = pages->minimumSize();
+        if (m_design.isEmpty()) {
+            for (QWidget* child : m_panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                m_design.insert(child, child->geometry());
+        }
+        const int dx = pages->width() - design.width();
+        const int dy = pages->height() - design.height();
+        for (auto it = m_design.cbegin(); it != m_design.cend(); ++it) {
+            QWidget* child = it.key();
+            if (child == m_graph)
+                child->setGeometry(m_plan.graphAt(dx, dy));
+            else if (child == m_peq)
+                child->setGeometry(m_plan.peqAt(dx, dy));
+            else
+                child->setGeometry(m_plan.controlAt(it.value(), dx, dy));
+        }
+    }
+
+    QWidget* m_panel;
+    QWidget* m_graph;
+    QWidget* m_peq;
+    StretchPlan m_plan;
+    QHash<QWidget*, QRect> m_design;
+};
+
+// The window's minimum follows its bars at once, not at the next layout pass, so a window
+// made shorter by a bar's height right after hiding it is not held at its old minimum.
+class BarWatch : public QObject
+{
+public:
+    explicit BarWatch(QWidget* window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            if (QLayout* layout = m_window->layout()) {
+                layout->invalidate();
+                layout->activate();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
 } // namespace
+
+QRect StretchPlan::graphAt(int dx, int dy) const
+{
+    dx = std::max(dx, 0);
+    dy = std::max(dy, 0);
+    const int wider = peq.isValid() && sideBySide(graph, peq) ? dx / 2 : dx;
+    return graph.adjusted(0, 0, wider, dy);
+}
+
+QRect StretchPlan::peqAt(int dx, int dy) const
+{
+    dx = std::max(dx, 0);
+    dy = std::max(dy, 0);
+    if (sideBySide(graph, peq)) {
+        const int graphWider = dx / 2;
+        return peq.translated(graphWider, 0).adjusted(0, 0, dx - graphWider, 0);
+    }
+    return peq.translated(0, peq.top() > graph.bottom() ? dy : 0).adjusted(0, 0, dx, 0);
+}
+
+QRect StretchPlan::controlAt(const QRect& design, int dx, int dy) const
+{
+    dx = std::max(dx, 0);
+    dy = std::max(dy, 0);
+    int right = 0;
+    const std::pair<QRect, QRect> grown[] = {{graph, graphAt(dx, dy)}, {peq, peqAt(dx, dy)}};
+    for (const auto& [was, now] : grown) {
+        if (was.isValid() && sideBySide(was, design) && shareRows(was, design))
+            right = std::max(right, now.right() - was.right());
+    }
+    const int down = design.top() > graph.bottom() ? dy : 0;
+    return design.translated(right, down);
+}
+
+void stretchWith(QWidget* panel, QWidget* graph, QWidget* peq)
+{
+    new PageStretch(panel, graph, peq);
+}
+
+void fixDesignSize(QWidget* window, QWidget* pages, const QSize& design)
+{
+    if (!window || !pages)
+        return;
+    // What the window adds around its pages: measured with pages far larger than any
+    // window, so that nothing else decides the window's minimum.
+    constexpr int kProbe = 4000;
+    const auto measure = [&](const QSize& pagesSize) {
+        pages->setMinimumSize(pagesSize);
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            w->updateGeometry();
+            if (QLayout* layout = w->layout())
+                layout->invalidate();
+        }
+        if (QLayout* layout = window->layout())
+            layout->invalidate();
+        return window->minimumSizeHint();
+    };
+    const QSize around = measure(QSize(kProbe, kProbe)) - QSize(kProbe, kProbe);
+    measure(design - around);
+    auto* watch = new BarWatch(window);
+    for (QWidget* bar : window->findChildren<QToolBar*>())
+        bar->installEventFilter(watch);
+    for (QWidget* bar : window->findChildren<QStatusBar*>())
+        bar->installEventFilter(watch);
+}
 
 InstrumentPanel* titledPanel(QWidget* page, const char* name, const QString& title)
 {

@@ -79,6 +79,33 @@ TMyPEQ* peq(QWidget* parent, const char* name, int tag, int bands, const QRect& 
 /// A captioned group box.
 QGroupBox* group(QWidget* parent, const char* name, const QString& title, const QRect& geometry);
 
+/// Where the controls of a page go when its panel is larger than its design size: the graph
+/// takes the extra width and height, the PEQ editor the extra width (half each where they
+/// sit side by side), controls to their right move right by as much as those grew, and
+/// controls below the graph's row move down by the extra height. Other controls keep their
+/// design places. dx and dy below 0 count as 0.
+struct StretchPlan
+{
+    QRect graph; //!< design rectangle of the graph
+    QRect peq;   //!< design rectangle of the PEQ editor
+    /// The graph's and the editor's rectangles on a page dx wider and dy taller.
+    QRect graphAt(int dx, int dy) const;
+    QRect peqAt(int dx, int dy) const;
+    /// Any other control of the page designed at design.
+    QRect controlAt(const QRect& design, int dx, int dy) const;
+};
+
+/// Makes the panel's graph and PEQ editor take the room the page control it sits in has
+/// beyond its minimum size, which is its design size once fixDesignSize has set it; until
+/// then nothing moves.
+void stretchWith(QWidget* panel, QWidget* graph, QWidget* peq);
+
+/// Makes the window's design size its minimum size: the page control gets the size it has
+/// when the window has its design size (with its bars shown) as its minimum, so the
+/// window's layout keeps it from getting any smaller and hiding a bar still shrinks it.
+/// Call once, after every part of the window exists.
+void fixDesignSize(QWidget* window, QWidget* pages, const QSize& design);
+
 /// Position text helpers shared by several pages.
 PositionText gainText();                            //!< channel gain: code 90 - position
 PositionText negatedText(std::string (*text)(int)); //!< effect values: code -position

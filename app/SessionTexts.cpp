@@ -53,9 +53,9 @@ QString UnitVerdictMessage(UnitVerdict verdict)
 {
     switch (verdict) {
     case UnitVerdict::TypeMismatch:
-        return QStringLiteral("The Control Unit's Type is UnMatched!!");
+        return tr("The Control Unit's Type is UnMatched!!");
     case UnitVerdict::VersionMismatch:
-        return QStringLiteral("The Control Unit's Version is UnMatched!!");
+        return tr("The Control Unit's Version is UnMatched!!");
     case UnitVerdict::Accepted:
         break;
     }

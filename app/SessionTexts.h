@@ -16,7 +16,8 @@ enum class UnitVerdict
 /// the first 17 the version; characters after them are not looked at.
 UnitVerdict CheckUnitVersion(const std::vector<uint8_t>& payload);
 
-/// The message box text for a rejected unit; empty for an accepted one.
+/// The message box text for a rejected unit, in Chinese while the program shows Chinese;
+/// empty for an accepted one.
 QString UnitVerdictMessage(UnitVerdict verdict);
 
 /// Why a port could not be opened, for the status bar: the device path and, for the

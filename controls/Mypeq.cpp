@@ -4,6 +4,7 @@
 #include "controls/FitItems.h"
 #include "controls/Lupdown.h"
 #include "controls/PeqText.h"
+#include "controls/Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,20 @@ private:
     int m_max;
 };
 
+// Column headers, type names and the ByPass box in the language shown; the English texts
+// stand in when the text table cannot be read.
+constexpr int kHeaderText = 30201;
+constexpr int kTypeText = 30206;
+constexpr int kBypassText = 30209;
+const char* const kHeaders[] = {"EQ", "Frequency", "Q", "Gain", "Type"};
+const char* const kTypes[] = {"Peak", "Low Shelf", "High Shelf"};
+
+QString shownText(int number, const char* english)
+{
+    const QString text = LoadText(number);
+    return text.isEmpty() ? QString::fromLatin1(english) : text;
+}
+
 int tagOf(QObject* sender)
 {
     return sender ? sender->property(kTag).toInt() : -1;
@@ -49,13 +64,25 @@ void rewrite(QLineEdit* edit, const QString& text)
 
 TMyPEQ::TMyPEQ(QWidget* owner) : QGroupBox(owner)
 {
-    static const char* const headerTexts[] = {"EQ", "Frequency", "Q", "Gain", "Type"};
     for (int k = 0; k < 5; ++k)
-        m_headers[k] = new QLabel(QString::fromLatin1(headerTexts[k]), this);
+        m_headers[k] = new QLabel(shownText(kHeaderText + k, kHeaders[k]), this);
     // The bands' boxes are made when a band is first shown or asked for: most pages show
     // three to seven of the fifteen rows, and the rest would only slow the start.
     resize(kFirstWidth, kFirstHeight);
     placeHeaders(PeqLayout::gridOf(kFirstWidth, kFirstHeight, m_count));
+}
+
+void TMyPEQ::ShowLanguage()
+{
+    for (int k = 0; k < 5; ++k)
+        m_headers[k]->setText(shownText(kHeaderText + k, kHeaders[k]));
+    for (Band& b : m_bands) {
+        if (!b.type)
+            continue;
+        for (int k = 0; k < 3; ++k)
+            b.type->setItemText(k, shownText(kTypeText + k, kTypes[k]));
+        b.bypass->setText(shownText(kBypassText, "ByPass"));
+    }
 }
 
 void TMyPEQ::createBand(int index)
@@ -89,10 +116,10 @@ void TMyPEQ::createBand(int index)
 
     b.type = new QComboBox(this);
     b.type->setEditable(false);
-    b.type->addItems(
-        {QStringLiteral("Peak"), QStringLiteral("Low Shelf"), QStringLiteral("High Shelf")});
+    for (int k = 0; k < 3; ++k)
+        b.type->addItem(shownText(kTypeText + k, kTypes[k]));
     b.type->setCurrentIndex(kLowShelf);
-    b.bypass = new QCheckBox(QStringLiteral("ByPass"), this);
+    b.bypass = new QCheckBox(shownText(kBypassText, "ByPass"), this);
     b.bypass->resize(PeqLayout::bypassWidth(grid), b.bypass->sizeHint().height());
 
     for (QLineEdit* edit : {b.frequency, b.gain, b.q}) {

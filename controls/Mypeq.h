@@ -51,6 +51,10 @@ public:
     /// Text colour of the band's boxes and ByPass box.
     void SetColor(int index, const QColor& color);
 
+    /// Shows the column headers, type names and ByPass boxes in the language the program
+    /// shows now (IsChineseLanguage); the caption is the caption routine's.
+    void ShowLanguage();
+
     /// Raises OnChange with this control as sender.
     virtual void Change();
 

@@ -1,5 +1,7 @@
 #include "controls/Texts.h"
 
+#include "controls/TextTranslator.h"
+
 #include <QFile>
 #include <QList>
 
@@ -73,4 +75,5 @@ bool IsChineseLanguage()
 void SetChineseLanguage(bool chinese)
 {
     g_chinese = chinese;
+    UseChineseMessages(chinese);
 }

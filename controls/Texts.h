@@ -25,5 +25,7 @@ QString LoadText(int englishNumber);
 
 /// Whether the program shows its texts in Chinese; false at start, lasts for the run only.
 bool IsChineseLanguage();
-/// Switches the language flag; captions follow only when the caption routine runs again.
+/// Switches the language flag, and with it the language of texts the program makes from
+/// now on (see UseChineseMessages); captions follow only when the caption routine runs
+/// again.
 void SetChineseLanguage(bool chinese);

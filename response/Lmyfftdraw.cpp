@@ -82,16 +82,31 @@ void LMyFFTDraw::DrawBlock(double yValue, double xValue, Rgb colour, int index, 
     b.x = xValue;
     b.y = yValue;
     b.colour = ToQColor(colour);
-    const PagePoint p = toPage(xValue, yValue);
-    b.screenX = p.x;
-    b.screenY = p.y;
-    b.pixel = QPoint(TruncatePixel(p.x), TruncatePixel(p.y));
+    storePosition(b);
     b.shape = shape;
     b.hidden = hidden;
     b.placed = true;
     if (!hidden)
         drawImmediateBlock(b);
     update();
+}
+
+void LMyFFTDraw::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (GraphBlock& b : m_blocks) {
+        if (b.placed)
+            storePosition(b);
+    }
+    invalidate(AllPages, true);
+}
+
+void LMyFFTDraw::storePosition(GraphBlock& b) const
+{
+    const PagePoint p = toPage(b.x, b.y);
+    b.screenX = p.x;
+    b.screenY = p.y;
+    b.pixel = QPoint(TruncatePixel(p.x), TruncatePixel(p.y));
 }
 
 QPoint LMyFFTDraw::GetBlockPos(int index) const

@@ -207,6 +207,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// A new size maps values to other pixels: the blocks' stored positions follow, so
+    /// hit tests keep matching the markers as they are drawn.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum Page
@@ -224,6 +227,8 @@ private:
     void autoscale(bool xAxis);
     void preparePages();
     void drawImmediateBlock(const GraphBlock& b);
+    /// Stores where the block's values fall on the plot page at the current size.
+    void storePosition(GraphBlock& b) const;
 
     // Drawing (LmyfftdrawPaint.cpp).
     void drawPlotPage();

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -19,18 +20,24 @@ bool SameRect(const PixelRect& a, const PixelRect& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-/// Makes the page's bitmap match its rectangle; true when it had to be made anew.
-bool FitPage(TPaintPage& page, const PixelRect& rect)
+/// Makes the page's bitmap match its rectangle at the screen's pixel density; true when it
+/// had to be made anew. The bitmap holds device pixels, so lines and texts stay sharp on a
+/// scaled screen; everything draws on it in the control's own units.
+bool FitPage(TPaintPage& page, const PixelRect& rect, qreal ratio)
 {
-    const bool sizeKept = !page.bitmap.isNull() && page.bitmap.width() == rect.width() &&
-                          page.bitmap.height() == rect.height();
-    const bool same =
-        SameRect(page.rect, rect) && (sizeKept || rect.width() <= 0 || rect.height() <= 0);
+    const bool empty = rect.width() <= 0 || rect.height() <= 0;
+    const QSize pixels(qCeil(rect.width() * ratio), qCeil(rect.height() * ratio));
+    const bool sizeKept = !page.bitmap.isNull() && page.bitmap.size() == pixels &&
+                          page.bitmap.devicePixelRatio() == ratio;
+    const bool same = SameRect(page.rect, rect) && (sizeKept || empty);
     page.rect = rect;
     if (same)
         return false;
-    page.bitmap =
-        rect.width() > 0 && rect.height() > 0 ? QPixmap(rect.width(), rect.height()) : QPixmap();
+    page.bitmap = QPixmap();
+    if (!empty) {
+        page.bitmap = QPixmap(pixels);
+        page.bitmap.setDevicePixelRatio(ratio);
+    }
     return true;
 }
 
@@ -40,7 +47,7 @@ bool BeginPage(QPainter& p, TPaintPage& page, const QColor& background)
     if (page.bitmap.isNull())
         return false;
     p.begin(&page.bitmap);
-    p.fillRect(0, 0, page.bitmap.width(), page.bitmap.height(), background);
+    p.fillRect(0, 0, page.rect.width(), page.rect.height(), background);
     return true;
 }
 
@@ -54,14 +61,15 @@ QPoint Pixel(PagePoint p)
 void LMyFFTDraw::preparePages()
 {
     const GraphLayout& g = layout();
+    const qreal ratio = devicePixelRatioF();
     bool remade = false;
-    remade |= FitPage(m_plotPage, g.plot);
-    remade |= FitPage(m_xLabelPage, g.xLabel);
-    remade |= FitPage(m_yLabelPage, g.yLabel);
-    remade |= FitPage(m_xTitlePage, g.xTitle);
-    remade |= FitPage(m_yTitlePage, g.yTitle);
-    remade |= FitPage(m_plotTitlePage, g.plotTitle);
-    remade |= FitPage(m_rightMarginPage, g.rightMargin);
+    remade |= FitPage(m_plotPage, g.plot, ratio);
+    remade |= FitPage(m_xLabelPage, g.xLabel, ratio);
+    remade |= FitPage(m_yLabelPage, g.yLabel, ratio);
+    remade |= FitPage(m_xTitlePage, g.xTitle, ratio);
+    remade |= FitPage(m_yTitlePage, g.yTitle, ratio);
+    remade |= FitPage(m_plotTitlePage, g.plotTitle, ratio);
+    remade |= FitPage(m_rightMarginPage, g.rightMargin, ratio);
     if (remade)
         m_stalePages = AllPages;
 }
@@ -95,8 +103,8 @@ void LMyFFTDraw::drawPlotPage()
     QPainter p;
     if (!BeginPage(p, m_plotPage, m_background))
         return;
-    const int w = m_plotPage.bitmap.width();
-    const int h = m_plotPage.bitmap.height();
+    const int w = m_plotPage.rect.width();
+    const int h = m_plotPage.rect.height();
     drawGrid(p, w, h);
     drawAxis(p, w, h);
     drawPlots(p, w, h);
@@ -188,7 +196,7 @@ void LMyFFTDraw::drawImmediateBlock(const GraphBlock& b)
     if (m_stalePages & PlotPage)
         drawPlotPage();
     if (m_plotPage.bitmap.isNull() ||
-        IsFarOff({b.screenX, b.screenY}, m_plotPage.bitmap.width(), m_plotPage.bitmap.height()))
+        IsFarOff({b.screenX, b.screenY}, m_plotPage.rect.width(), m_plotPage.rect.height()))
         return;
     QPainter p(&m_plotPage.bitmap);
     p.setPen(QPen(b.colour, 1));
@@ -206,8 +214,8 @@ void LMyFFTDraw::drawBlocks()
 {
     if (m_plotPage.bitmap.isNull())
         return;
-    const int w = m_plotPage.bitmap.width();
-    const int h = m_plotPage.bitmap.height();
+    const int w = m_plotPage.rect.width();
+    const int h = m_plotPage.rect.height();
     QPainter p(&m_plotPage.bitmap);
     for (const GraphBlock& b : m_blocks) {
         const PagePoint at{ScreenX(b.x, m_xMin, m_xMax, w), ScreenY(b.y, m_yMin, m_yMax, h)};
@@ -240,7 +248,7 @@ void LMyFFTDraw::drawXLabels()
         const int textWidth = fm.horizontalAdvance(text);
         const int x =
             TruncatePixel(ScreenX(label.position, m_xMin, m_xMax, plotWidth)) - textWidth / 2;
-        if (x + textWidth >= 0 && x < m_xLabelPage.bitmap.width())
+        if (x + textWidth >= 0 && x < m_xLabelPage.rect.width())
             p.drawText(x, 1 + fm.ascent(), text);
     }
 }
@@ -253,7 +261,7 @@ void LMyFFTDraw::drawYLabels()
     const QFontMetrics fm(m_axisLabelFont.font);
     p.setFont(m_axisLabelFont.font);
     p.setPen(m_axisLabelFont.colour);
-    const int right = m_yLabelPage.bitmap.width() - 2;
+    const int right = m_yLabelPage.rect.width() - 2;
     for (const AxisLabel& label : YLabels(
              m_yMin, m_yMax, std::min(m_numHorzGrid, kMaxDrawnGridLines), layout().plot.height(),
              fm.height(), m_yLabelFormat, m_yLabelPrecision, m_yLabelDigits)) {
@@ -272,7 +280,7 @@ void LMyFFTDraw::drawTitles()
             return;
         p.setFont(font.font);
         p.setPen(font.colour);
-        draw(p, target.bitmap.width(), target.bitmap.height());
+        draw(p, target.rect.width(), target.rect.height());
     };
     page(m_plotTitlePage, g.showPlotTitle, m_plotTitleFont, [&](QPainter& p, int, int h) {
         // Centred over the plot area, not over the whole strip.

@@ -6,6 +6,7 @@
 #include "controls/Captions.h"
 #include "controls/ClickPanel.h"
 #include "controls/ControlCaption.h"
+#include "controls/TextTranslator.h"
 #include "controls/Texts.h"
 
 #include <QAbstractButton>
@@ -114,7 +115,12 @@ TEST_F(LanguageMain, ANewWindowStartsInEnglishAfterASwitch)
 // fonts it falls back on): none would show as an empty box.
 TEST_F(LanguageMain, EveryChineseTextHasAGlyphForEachCharacter)
 {
-    for (int number = kFirstTextNumber; number <= kLastTextNumber; ++number) {
+    QList<int> numbers;
+    for (int number = kFirstTextNumber; number <= kLastTextNumber; ++number)
+        numbers << number;
+    for (int number = kFirstMessageNumber; number <= kLastMessageNumber; ++number)
+        numbers << number;
+    for (int number : numbers) {
         const QString text = LoadText(number, true);
         if (text.isEmpty())
             continue;
@@ -182,7 +188,10 @@ TEST_F(LanguageMain, ChinesePagesShowEveryCaptionWhole)
         }
         if (!shots.isEmpty())
             window->grab().save(QDir(shots).filePath(
-                QStringLiteral("zh-%1-%2.png").arg(i + 1).arg(page->objectName())));
+                QStringLiteral("%1zh-%2-%3.png")
+                    .arg(window->devicePixelRatioF() > 1 ? QStringLiteral("hidpi-") : QString())
+                    .arg(i + 1)
+                    .arg(page->objectName())));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,12 @@ bool textFits(const QWidget* control, QString& text)
         return button->fontMetrics().horizontalAdvance(text) + 8 <= button->width();
     }
     return true;
+}
+
+// Pictures of a scaled screen are told apart by their names.
+QString shotPrefix(const QWidget& window)
+{
+    return window.devicePixelRatioF() > 1 ? QStringLiteral("hidpi-") : QString();
 }
 
 // Lays out every channel page at the design size: each control inside its page, clear of
@@ -108,8 +115,10 @@ TEST(MainLayout, EveryControlIsInsideItsPageClearOfTheOthersAndLegible)
                     << placed[a]->objectName().toStdString() << " overlaps "
                     << placed[b]->objectName().toStdString();
         if (!shots.isEmpty())
-            window.grab().save(QDir(shots).filePath(
-                QStringLiteral("%1-%2.png").arg(i + 1).arg(page->objectName())));
+            window.grab().save(QDir(shots).filePath(QStringLiteral("%1%2-%3.png")
+                                                        .arg(shotPrefix(window))
+                                                        .arg(i + 1)
+                                                        .arg(page->objectName())));
     }
 }
 
@@ -120,12 +129,18 @@ int textExtent(QComboBox* list)
     option.initFrom(list);
     const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                       QStyle::SC_ComboBoxEditField, list);
+    // In the picture's own pixels, which a scaled screen makes smaller than the field's.
     const QImage image = list->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(
+        QPoint(qFloor(field.left() * ratio), qFloor(field.top() * ratio)),
+        QPoint(qCeil((field.right() + 1) * ratio) - 1, qCeil((field.bottom() + 1) * ratio) - 1));
+    const QRect inside = pixels & image.rect();
     int right = -1;
-    for (int x = field.left(); x <= field.right(); ++x)
-        for (int y = field.top(); y <= field.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
             if (QColor(image.pixel(x, y)).lightness() < 128)
-                right = x - field.left();
+                right = x - inside.left();
     return right;
 }
 
