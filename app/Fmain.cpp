@@ -62,9 +62,10 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     createStatusBar();
     createTimers();
     initSession();
-    new StartUpProgress(*this);
     createAuxiliaries();
     placeOnScreen();
+    // After the design size is measured: it stands in for panel 0 and must not count twice.
+    new StartUpProgress(*this);
     FormCreate();
 }
 

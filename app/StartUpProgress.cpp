@@ -5,6 +5,7 @@
 #include "link/Lcomm.h"
 #include "model/PresetRecord.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -38,14 +39,15 @@ bool IsChainRequest(uint8_t code)
 
 StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(window)
 {
-    m_panel = new QWidget(window.StatusBar);
+    // It covers status panel 0 while it shows, rather than taking a place of its own in the
+    // bar: a widget the bar lays out counts in the window's smallest width even while
+    // hidden, and the window would open wider than it is meant to.
+    QLabel* notice = window.statusPanel(0);
+    m_panel = new QWidget(notice ? static_cast<QWidget*>(notice) : window.StatusBar);
     m_panel->setObjectName(QStringLiteral("plStartUp"));
-    // It stands in for panel 0, so it takes panel 0's place and size in the bar.
-    if (const QLabel* notice = window.statusPanel(0)) {
-        m_panel->setMinimumWidth(notice->minimumWidth());
-        m_panel->setMaximumWidth(notice->maximumWidth());
-        m_panel->setSizePolicy(notice->sizePolicy());
-    }
+    m_panel->setAutoFillBackground(true);
+    if (notice)
+        notice->installEventFilter(this);
     auto* row = new QHBoxLayout(m_panel);
     row->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(m_panel);
@@ -55,7 +57,6 @@ StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(w
     m_bar->setFixedWidth(kBarWidth);
     row->addWidget(m_label, 1);
     row->addWidget(m_bar);
-    window.StatusBar->insertWidget(0, m_panel);
     m_panel->hide();
 
     connect(&window, &TfmMain::unitSearchStarted, this,
@@ -156,15 +157,21 @@ void StartUpProgress::show(int step, const QString& what, int replies)
     m_label->setText(
         tr("Reading the unit's settings… %1 of %2: %3").arg(step).arg(kSteps).arg(what));
     m_bar->setValue(replies);
-    if (QLabel* notice = m_window.statusPanel(0))
-        notice->hide();
+    if (QWidget* notice = m_panel->parentWidget())
+        m_panel->setGeometry(notice->rect());
     m_panel->show();
+    m_panel->raise();
+}
+
+bool StartUpProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == m_panel->parentWidget())
+        m_panel->setGeometry(m_panel->parentWidget()->rect());
+    return QObject::eventFilter(watched, event);
 }
 
 void StartUpProgress::stop()
 {
     m_active = false;
     m_panel->hide();
-    if (QLabel* notice = m_window.statusPanel(0))
-        notice->show();
 }

@@ -35,6 +35,10 @@ public:
     /// The bar: replies received of kReplies.
     QProgressBar* bar() const { return m_bar; }
 
+protected:
+    /// Keeps the panel over status panel 0 as the bar resizes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void attachReplies();
     void show(int step, const QString& what, int replies);

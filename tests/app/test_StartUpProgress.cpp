@@ -28,11 +28,16 @@ public: // the cases below act on the fixture
         window->show();
     }
 
-    // The count shows in place of panel 0's notice, never beside it.
+    // The count shows in place of panel 0's notice, covering it, never beside it; the
+    // window keeps its width either way.
     bool counting() const
     {
         const bool shown = progress->panel()->isVisible();
-        EXPECT_NE(shown, window->statusPanel(0)->isVisible());
+        if (shown) {
+            EXPECT_EQ(progress->panel()->parentWidget(), window->statusPanel(0));
+            EXPECT_EQ(progress->panel()->geometry(), window->statusPanel(0)->rect());
+        }
+        EXPECT_EQ(window->width(), 897);
         EXPECT_EQ(shown, progress->isShowing());
         return shown;
     }
