@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -184,7 +185,11 @@ protected:
         host.fakePrompts.files = QStringList{missing};
         OpenPresetFile(host);
         t[QStringLiteral("preset file")] = firstLine(lastBox(host.fakePrompts));
+        // Saving makes the program's folder current; the tests after this one read files
+        // relative to the one they started in.
+        const QString current = QDir::currentPath();
         SavePresetFile(host);
+        QDir::setCurrent(current);
         t[QStringLiteral("file captions")] = host.fakePrompts.captions.join(QLatin1Char('|'));
         TfmStoreName name(host);
         name.present(nullptr, QStringLiteral("Vocal"), 2, TfmStoreName::Mode::Recall,
