@@ -92,7 +92,8 @@ QString BackupFolder::write(const QString& unit, const PresetBank& bank, const S
     if (result != PresetFiles::Result::Ok) {
         const int why = errno;
         *error = QObject::tr("%1 cannot be written (%2)")
-                     .arg(path, QString::fromLocal8Bit(why ? std::strerror(why) : "unknown error"));
+                     .arg(path, why ? QString::fromLocal8Bit(std::strerror(why))
+                                    : QObject::tr("unknown error"));
         return {};
     }
     prune(unit);

@@ -17,7 +17,10 @@ namespace {
 constexpr double kLowestHz = 20.0;
 constexpr double kHighestHz = 20000.0;
 
-const QString kTitle = QStringLiteral("Export Curve");
+QString Title()
+{
+    return QObject::tr("Export Curve");
+}
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString& error)
 {
@@ -31,7 +34,7 @@ bool SavePicture(LMyFFTDraw& graph, const QString& path, QString& error)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!graph.grab().save(&buffer, "PNG")) {
-        error = QStringLiteral("the picture could not be made");
+        error = QObject::tr("the picture could not be made");
         return false;
     }
     return WriteFile(path, png, error);
@@ -61,7 +64,7 @@ void ExportCurve(TfmMain& window)
     if (graph == nullptr || plot == nullptr)
         return;
     const QString path = window.prompts().saveFile(
-        &window, FileKind::Curves, kTitle, QStringLiteral("PNG picture (*.png);;CSV table (*.csv)"),
+        &window, FileKind::Curves, Title(), QObject::tr("PNG picture (*.png);;CSV table (*.csv)"),
         QStringLiteral("png"),
         PresetFileName(window.model(), QStringLiteral("png"),
                        QLatin1String(ChannelNames::displayName(channel))));
@@ -76,11 +79,11 @@ void ExportCurve(TfmMain& window)
         saved = WriteFile(path, CurveCsv(plot->section(Plot::kTotalSlot).response), error);
     } else {
         window.prompts().information(
-            &window, kTitle,
-            QStringLiteral("%1: a curve is saved as a .png picture or a .csv table.").arg(path));
+            &window, Title(),
+            QObject::tr("%1: a curve is saved as a .png picture or a .csv table.").arg(path));
         return;
     }
     if (!saved)
-        window.prompts().information(&window, kTitle,
-                                     QStringLiteral("Cannot write %1: %2").arg(path, error));
+        window.prompts().information(&window, Title(),
+                                     QObject::tr("Cannot write %1: %2").arg(path, error));
 }

@@ -36,6 +36,8 @@ bool IsBuiltInPort(const std::string& port)
            name.find_first_not_of("0123456789", 4) == std::string::npos;
 }
 
+const char kSimulatedUnit[] = "simulated unit";
+
 } // namespace
 
 int PreferredPortIndex(const std::vector<std::string>& ports)
@@ -130,14 +132,23 @@ void TfmCom::refreshPorts()
     m_fmMain.setConnectAvailable(!ports.empty() || m_fmMain.link());
 }
 
+QString TfmCom::shownDescription(const std::string& description)
+{
+    // An adapter's maker and product are its own names; only the description of a
+    // simulated unit is a text of this program.
+    if (description == kSimulatedUnit)
+        return tr(kSimulatedUnit);
+    return QString::fromStdString(description);
+}
+
 void TfmCom::describePorts()
 {
     for (int i = 0; i < rdCOM->count(); ++i) {
-        const std::string text = PortDescription(*m_roots, m_ports[std::size_t(i)]);
-        rdCOM->button(i)->setToolTip(QString::fromStdString(text));
-        if (!text.empty())
-            rdCOM->button(i)->setText(QString::fromStdString(m_ports[std::size_t(i)]) +
-                                      QStringLiteral(" — ") + QString::fromStdString(text));
+        const QString text = shownDescription(PortDescription(*m_roots, m_ports[std::size_t(i)]));
+        rdCOM->button(i)->setToolTip(text);
+        rdCOM->button(i)->setText(text.isEmpty() ? QString::fromStdString(m_ports[std::size_t(i)])
+                                                 : QString::fromStdString(m_ports[std::size_t(i)]) +
+                                                       QStringLiteral(" — ") + text);
     }
 }
 
@@ -153,6 +164,8 @@ void TfmCom::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (m_roots) {
         refreshPorts();
+        // Described again in the language chosen since the window was last open.
+        describePorts();
         // Adapters plugged in or pulled out, and simulated units started or stopped,
         // show while the window is open.
         for (const std::string& dir : {m_roots->devDir, m_roots->simulatorDir})

@@ -56,6 +56,8 @@ protected:
 private:
     void FormCreate();
     void describePorts();
+    /// A port's description as the list shows it, in the language chosen now.
+    static QString shownDescription(const std::string& description);
 
     TfmMain& m_fmMain;
     std::optional<SerialPortRoots> m_roots; //!< set when the window follows the system's ports

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 #include <QStandardPaths>
 
 namespace {
@@ -96,7 +97,7 @@ QString SafeFileName(const QString& name, const QString& extension, const QStrin
 {
     QString base = MadeSafe(name);
     if (base.isEmpty())
-        base = QStringLiteral("preset");
+        base = QObject::tr("preset");
     const QString more = MadeSafe(detail);
     if (!more.isEmpty())
         base += QStringLiteral(" - ") + more;

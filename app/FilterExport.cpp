@@ -73,8 +73,10 @@ void ExportFilters(TfmMain& window)
     const int channel = choice.channel();
     const QString suffix = yaml ? QStringLiteral("yml") : QStringLiteral("txt");
     const QString path = window.prompts().saveFile(
-        &window, FileKind::Filters, QStringLiteral("Export Filters"),
-        yaml ? QStringLiteral("YAML (*.yml *.yaml)") : QStringLiteral("Text (*.txt)"), suffix,
+        &window, FileKind::Filters, FilterExportDialog::tr("Export Filters"),
+        yaml ? FilterExportDialog::tr("YAML (*.yml *.yaml)")
+             : FilterExportDialog::tr("Text (*.txt)"),
+        suffix,
         PresetFileName(window.model(), suffix, QLatin1String(ChannelNames::displayName(channel))));
     if (path.isEmpty())
         return;
@@ -85,5 +87,5 @@ void ExportFilters(TfmMain& window)
     const QString why = WriteWholeFile(path, QByteArray(text.data(), qsizetype(text.size())));
     if (!why.isEmpty())
         window.prompts().information(&window, QString(),
-                                     QStringLiteral("Cannot write %1: %2").arg(path, why));
+                                     FilterExportDialog::tr("Cannot write %1: %2").arg(path, why));
 }

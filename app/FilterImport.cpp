@@ -15,8 +15,6 @@ namespace {
 // Larger than any equaliser file; a bigger file is something else picked by mistake.
 constexpr qint64 kMaxFileBytes = 1 << 20;
 
-const QString kFilter = QStringLiteral("Filter files (*.txt *.yml *.yaml *.cfg);;All files (*)");
-
 std::vector<PeqBand> BandsOf(const TfmMain& window, int channel)
 {
     std::vector<PeqBand> out;
@@ -60,19 +58,20 @@ int ShownChannel(const TfmMain& window)
 
 void ImportFilters(TfmMain& window)
 {
-    const QString path = window.prompts().openFile(&window, FileKind::Filters,
-                                                   QStringLiteral("Import Filters"), kFilter);
+    const QString path = window.prompts().openFile(
+        &window, FileKind::Filters, QObject::tr("Import Filters"),
+        QObject::tr("Filter files (*.txt *.yml *.yaml *.cfg);;All files (*)"));
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         window.prompts().information(
-            &window, QString(), QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+            &window, QString(), QObject::tr("Cannot read %1: %2").arg(path, file.errorString()));
         return;
     }
     if (file.size() > kMaxFileBytes) {
-        window.prompts().information(
-            &window, QString(), QStringLiteral("%1 is too large to be a filter file.").arg(path));
+        window.prompts().information(&window, QString(),
+                                     QObject::tr("%1 is too large to be a filter file.").arg(path));
         return;
     }
     const QByteArray bytes = file.readAll();

@@ -60,7 +60,7 @@ void TfmLockPassWord::tmCheckTimer()
     tmCheck->stop();
     switch (m_checkResult) {
     case 0:
-        m_host.prompts().information(this, QString(), QStringLiteral("Password Error!!"));
+        m_host.prompts().information(this, QString(), tr("Password Error!!"));
         resetEntry(kHidden);
         break;
     case 1:
@@ -68,7 +68,7 @@ void TfmLockPassWord::tmCheckTimer()
         break;
     case kWaiting:
         if (m_checkCount >= kCheckTicks) {
-            m_host.prompts().information(this, QString(), QStringLiteral("Check Time Out!"));
+            m_host.prompts().information(this, QString(), tr("Check Time Out!"));
             bnCancelClick();
         } else {
             tmCheck->start();

@@ -25,10 +25,10 @@ ControlFinder finderOf(TfmMain* window)
 }
 
 // Menu entries and tool-bar buttons of the window whose texts the caption table leaves alone.
-constexpr const char* kOwnTexts[] = {"ImportFilters", "ExportFilters", "CopyPeq",     "ExportCurve",
-                                     "ExportReport",  "Unit",          "ConnectItem", "RecallItem",
-                                     "StoreItem",     "SaveTrace",     "bnSave",      "bnOpen",
-                                     "bnConnect",     "bnHelp",        "bnClear"};
+constexpr const char* kOwnTexts[] = {
+    "ImportFilters", "ExportFilters", "CopyPeq",    "ExportCurve", "ExportReport", "RestoreBackup",
+    "Unit",          "ConnectItem",   "RecallItem", "StoreItem",   "SettingsItem", "SaveTrace",
+    "bnSave",        "bnOpen",        "bnConnect",  "bnHelp",      "bnClear"};
 
 QString inLanguage(const QString& text, bool chinese)
 {

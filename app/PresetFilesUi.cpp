@@ -6,6 +6,7 @@
 #include "model/Lunitcontrol.h"
 #include "model/Presetfiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,7 +14,11 @@ namespace {
 
 const QString kPresetFilter = QStringLiteral("*.prs");
 const QString kUnitFilter = QStringLiteral("*.unt");
-const QString kSaveCaption = QStringLiteral("Save As");
+
+QString SaveCaption()
+{
+    return QObject::tr("Save As");
+}
 
 std::string localPath(const QString& path)
 {
@@ -24,9 +29,9 @@ std::string localPath(const QString& path)
 // whether it succeeded.
 bool report(PresetHost& host, PresetFiles::Result result, const std::string& reason = {})
 {
-    const std::string text = PresetFiles::MessageText(result, reason);
-    if (!text.empty())
-        host.prompts().information(host.mainWindow(), QString(), QString::fromLocal8Bit(text));
+    const QString text = ShownFileMessage(result, reason);
+    if (!text.isEmpty())
+        host.prompts().information(host.mainWindow(), QString(), text);
     return result == PresetFiles::Result::Ok;
 }
 
@@ -41,16 +46,28 @@ bool mayReplace(PresetHost& host, const QString& typed, const char* ext)
     if (!target.exists() && !target.isSymLink())
         return true;
     return host.prompts().confirm(
-        host.mainWindow(), kSaveCaption,
-        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()));
+        host.mainWindow(), SaveCaption(),
+        QObject::tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()));
 }
 
 } // namespace
 
+QString ShownFileMessage(PresetFiles::Result result, const std::string& reason)
+{
+    // The file code keeps to English; its fixed messages are put in the chosen language here.
+    const char* message = PresetFiles::MessageText(result);
+    if (!*message)
+        return QString();
+    QString text = QCoreApplication::translate("PresetFiles", message);
+    if (!reason.empty())
+        text += QLatin1Char('\n') + QString::fromLocal8Bit(reason);
+    return text;
+}
+
 void OpenPresetFile(PresetHost& host)
 {
     const QString path = host.prompts().openFile(host.mainWindow(), FileKind::Presets,
-                                                 QStringLiteral("Open"), kPresetFilter);
+                                                 QObject::tr("Open"), kPresetFilter);
     if (path.isEmpty())
         return;
     PresetFileImage image{};
@@ -65,7 +82,7 @@ void SavePresetFile(PresetHost& host)
 {
     const PresetFileImage image = host.model().PackPresetFileImage();
     const QString path = host.prompts().saveFile(
-        host.mainWindow(), FileKind::Presets, kSaveCaption, kPresetFilter, QStringLiteral("prs"),
+        host.mainWindow(), FileKind::Presets, SaveCaption(), kPresetFilter, QStringLiteral("prs"),
         PresetFileName(host.model(), QStringLiteral("prs")));
     if (!path.isEmpty() && mayReplace(host, path, ".prs"))
         report(host, PresetFiles::WritePresetFile(localPath(path), image));
@@ -74,7 +91,7 @@ void SavePresetFile(PresetHost& host)
 
 PresetFiles::Result WriteUnitFile(PresetHost& host, QString* written)
 {
-    const QString path = host.prompts().saveFile(host.mainWindow(), FileKind::Units, kSaveCaption,
+    const QString path = host.prompts().saveFile(host.mainWindow(), FileKind::Units, SaveCaption(),
                                                  kUnitFilter, QStringLiteral("unt"));
     if (path.isEmpty() || !mayReplace(host, path, ".unt"))
         return PresetFiles::Result::Cancelled;
@@ -91,7 +108,7 @@ bool ReadUnitFile(PresetHost& host, PresetBank& bank, QString* chosen)
     if (!host.hasLink())
         return report(host, PresetFiles::Result::NotConnected);
     const QString path = host.prompts().openFile(host.mainWindow(), FileKind::Units,
-                                                 QStringLiteral("Open"), kUnitFilter);
+                                                 QObject::tr("Open"), kUnitFilter);
     if (path.isEmpty())
         return false;
     if (chosen)

@@ -27,3 +27,6 @@ PresetFiles::Result WriteUnitFile(PresetHost& host, QString* written = nullptr);
 /// is refused; the user has then been told why.
 /// path (when given) receives the file's path.
 bool ReadUnitFile(PresetHost& host, PresetBank& bank, QString* path = nullptr);
+/// The message of a file operation's result as the window shows it: in the chosen language,
+/// with the reason (left as the file code words it) on a second line; empty for success.
+QString ShownFileMessage(PresetFiles::Result result, const std::string& reason = {});

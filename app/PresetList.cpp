@@ -13,6 +13,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+const char kDefaultName[] = "Default";
+} // namespace
+
 PresetListWindow::PresetListWindow(const QString& objectName, const QStringList& rows,
                                    int firstNamedRow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_rows(rows),
@@ -33,8 +37,6 @@ PresetListWindow::PresetListWindow(const QString& objectName, const QStringList&
 
     vledPresetName = new QTableWidget(int(rows.size()), 2, this);
     vledPresetName->setObjectName(QStringLiteral("vledPresetName"));
-    vledPresetName->setHorizontalHeaderLabels(
-        {QStringLiteral(" Number"), QStringLiteral("         Name")});
     vledPresetName->verticalHeader()->setVisible(false);
     vledPresetName->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vledPresetName->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -43,8 +45,7 @@ PresetListWindow::PresetListWindow(const QString& objectName, const QStringList&
     vledPresetName->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     vledPresetName->horizontalHeader()->setStretchLastSection(true);
     vledPresetName->setColumnWidth(0, 90);
-    for (int row = 0; row < rows.size(); ++row)
-        setRowText(row, rows[row]);
+    showTexts();
     // Every row in view at once, as the unit has only twenty presets.
     const int rowHeight = vledPresetName->fontMetrics().height() + 6;
     vledPresetName->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -72,6 +73,13 @@ PresetListWindow::PresetListWindow(const QString& objectName, const QStringList&
     resize(300, minimumSizeHint().height());
 }
 
+void PresetListWindow::showTexts()
+{
+    vledPresetName->setHorizontalHeaderLabels({tr(" Number"), tr("         Name")});
+    for (int row = 0; row < m_rows.size(); ++row)
+        showRow(row);
+}
+
 void PresetListWindow::setRowText(int row, const QString& text)
 {
     m_rows[row] = text;
@@ -84,7 +92,12 @@ void PresetListWindow::showRow(int row)
     const int eq = int(text.indexOf(QLatin1Char('=')));
     // The spaces between "=" and the name keep the names clear of the Number column.
     const QString gap = text.mid(eq + 1, PresetNames::kNameStart - eq - 1);
-    const QString name = rowHoldsPreset(row) ? gap + shownName(row) : QString();
+    // The unit's own name for an unnamed preset is shown in the chosen language; the row
+    // text keeps it as the unit has it, for what is compared and sent.
+    QString shown = shownName(row);
+    if (shown == QLatin1String(kDefaultName))
+        shown = tr(kDefaultName);
+    const QString name = rowHoldsPreset(row) ? gap + shown : QString();
     vledPresetName->setItem(row, 0, new QTableWidgetItem(text.left(eq)));
     vledPresetName->setItem(row, 1, new QTableWidgetItem(name));
 }
@@ -143,7 +156,7 @@ int PresetListWindow::rowCount() const
 void PresetListWindow::resetNames()
 {
     for (int row = m_firstNamedRow; row < m_rows.size(); ++row)
-        SetRowName(row, QStringLiteral("Default"));
+        SetRowName(row, QLatin1String(kDefaultName));
 }
 
 void PresetListWindow::showModalWith(const QString& labelText)
@@ -179,6 +192,8 @@ void PresetListWindow::keyPressEvent(QKeyEvent* event)
 void PresetListWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The language may have been switched since the window was last shown.
+    showTexts();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -65,6 +65,8 @@ protected:
 private:
     void setRowText(int row, const QString& text);
     void showRow(int row);
+    /// The column titles and every row in the language chosen now.
+    void showTexts();
 
     QStringList m_rows;
     QList<bool> m_holdsPreset; //!< per row; a user preset is empty until the unit says not

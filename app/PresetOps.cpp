@@ -42,12 +42,11 @@ void FactoryDefault(PresetHost& host)
 {
     Prompts& prompts = host.prompts();
     if (!host.hasLink()) {
-        prompts.information(host.mainWindow(), QString(),
-                            QStringLiteral("You Must Connect First !!"));
+        prompts.information(host.mainWindow(), QString(), QObject::tr("You Must Connect First !!"));
         return;
     }
     if (!prompts.confirm(host.mainWindow(), QString(),
-                         QStringLiteral("Are you Sure to Reset Unit to Factory Default?")))
+                         QObject::tr("Are you Sure to Reset Unit to Factory Default?")))
         return;
     host.backUpThen(QObject::tr("The factory reset"), true, [&host] {
         host.setPendingOperation(PENDING_FACTORY_DEFAULT);

@@ -1,6 +1,7 @@
 // What keeps a user's presets safe around the operations that replace them: a backup of
 // the unit's user presets before, and reading back what was written after.
 #include "app/BackupFolder.h"
+#include "app/PresetFilesUi.h"
 #include "app/PresetHost.h"
 #include "app/PresetNames.h"
 #include "app/Prompts.h"
@@ -36,8 +37,7 @@ void Transfers::RestoreBackup(const QString& path)
         return;
     Prompts& prompts = m_host.prompts();
     if (!m_host.hasLink()) {
-        prompts.information(m_host.mainWindow(), QString(),
-                            QStringLiteral("You Must Connect First !!"));
+        prompts.information(m_host.mainWindow(), QString(), tr("You Must Connect First !!"));
         return;
     }
     PresetBank bank{};
@@ -45,8 +45,7 @@ void Transfers::RestoreBackup(const QString& path)
     const auto result =
         PresetFiles::ReadUnitFile(QFile::encodeName(path).toStdString(), bank, &reason);
     if (result != PresetFiles::Result::Ok) {
-        prompts.information(m_host.mainWindow(), QString(),
-                            QString::fromLocal8Bit(PresetFiles::MessageText(result, reason)));
+        prompts.information(m_host.mainWindow(), QString(), ShownFileMessage(result, reason));
         return;
     }
     beginDownload(bank, tr("the backup %1").arg(QFileInfo(path).fileName()), true);

@@ -52,18 +52,18 @@ void Transfers::UploadAll()
         return;
     if (!m_host.hasLink()) {
         m_host.prompts().information(m_host.mainWindow(), QString(),
-                                     QStringLiteral("You Must Connect First !!"));
+                                     tr("You Must Connect First !!"));
         return;
     }
     m_readNumber = 255;
     if (countOf(m_host.model().savedFlags()) == 0) {
         m_host.prompts().information(m_host.mainWindow(), QString(),
-                                     QStringLiteral("No Saving Preset Exist!!"));
+                                     tr("No Saving Preset Exist!!"));
         return;
     }
     m_running = Kind::Upload;
     startReading(Reading::Upload, m_host.model().savedFlags(),
-                 QStringLiteral("Upload preset now , please wait..."));
+                 tr("Upload preset now , please wait..."));
 }
 
 void Transfers::OnUploadTimer()
@@ -141,7 +141,7 @@ void Transfers::startWriting()
     m_host.setPendingOperation(PENDING_DOWNLOAD_STEP);
     m_host.setReplyWait(PresetHost::ReplyWait::Normal);
     m_host.SendCommand(CM_MCS_CMD(m_host.UnitAddress(), FACTORY_DEFAULT), true);
-    m_progress.setStatusText(QStringLiteral("Download preset now , please wait..."));
+    m_progress.setStatusText(tr("Download preset now , please wait..."));
     m_progress.setPosition(0);
     m_progress.setMaximum(Preset::kUserPresets);
     m_progress.show();
@@ -265,7 +265,7 @@ void Transfers::OnRefused()
     if (pending == PENDING_UPLOAD_STEP || pending == PENDING_DOWNLOAD_STEP)
         m_host.setPendingOperation(PENDING_NONE);
     m_host.prompts().information(m_host.mainWindow(), QString(),
-                                 QStringLiteral("The unit refused the transfer; it has stopped.") +
+                                 tr("The unit refused the transfer; it has stopped.") +
                                      QLatin1Char('\n') + report);
 }
 

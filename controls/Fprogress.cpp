@@ -17,7 +17,7 @@ TfmProcess::TfmProcess(QWidget* parent)
               Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("fmProcess"));
-    setWindowTitle(QStringLiteral("Process"));
+    setWindowTitle(tr("Process"));
     setFixedSize(kClientWidth, kClientHeight);
     // A transfer window left open must not keep the program alive after the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -32,7 +32,7 @@ TfmProcess::TfmProcess(QWidget* parent)
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     m_statusBar->setSizeGripEnabled(false);
-    m_status = new QLabel(QStringLiteral("download now"), m_statusBar);
+    m_status = new QLabel(tr("download now"), m_statusBar);
     m_statusBar->addWidget(m_status, 1);
     const int barHeight = m_statusBar->sizeHint().height();
     m_statusBar->setGeometry(0, kClientHeight - barHeight, kClientWidth, barHeight);
@@ -50,6 +50,7 @@ void TfmProcess::setPosition(int value)
 
 void TfmProcess::setStatusText(const QString& text)
 {
+    m_statusGiven = true;
     m_status->setText(text);
 }
 
@@ -60,6 +61,11 @@ QString TfmProcess::statusText() const
 
 void TfmProcess::showEvent(QShowEvent* event)
 {
+    // The window has no parent, so the language switch reaches it only here: its own texts
+    // are read again in the language chosen now.
+    setWindowTitle(tr("Process"));
+    if (!m_statusGiven)
+        m_status->setText(tr("download now"));
     QWidget::showEvent(event);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();

@@ -8,7 +8,7 @@ class QStatusBar;
 
 /// The progress window of a bulk transfer: a progress bar and a one-panel status line. It
 /// stays on top, has no title-bar buttons and refuses to be closed; the transfer shows,
-/// feeds and hides it.
+/// feeds and hides it. Its own texts come in the language chosen when it is shown.
 class TfmProcess : public QWidget
 {
     Q_OBJECT
@@ -36,4 +36,5 @@ private:
     QProgressBar* m_progress = nullptr;
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_status = nullptr;
+    bool m_statusGiven = false; //!< whether the transfer has set the status line yet
 };

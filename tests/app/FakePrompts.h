@@ -41,17 +41,20 @@ public:
                        const QString& start) override
     {
         starts << start;
+        captions << caption;
         return Prompts::openFileIn(parent, caption, filter, start);
     }
     QString saveFileIn(QWidget* parent, const QString& caption, const QString& filter,
                        const QString& suffix, const QString& start) override
     {
         starts << start;
+        captions << caption;
         return Prompts::saveFileIn(parent, caption, filter, suffix, start);
     }
 
     std::vector<Box> boxes;
     QStringList starts;        //!< where each file dialog asked for by kind started, first first
+    QStringList captions;      //!< the caption of each of those dialogs, first first
     bool confirmAnswer = true; //!< what every OK/Cancel box answers
     QStringList files;         //!< answers of the file dialogs, first first; empty means cancelled
 

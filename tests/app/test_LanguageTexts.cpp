@@ -2,28 +2,50 @@
 // and tips, the status bar, the PEQ editors, the small windows, messages and the windows
 // made on demand; switching back gives the exact English texts again.
 #include "EditingFixture.h"
+#include "PresetTestHost.h"
+#include "app/BackupFolder.h"
+#include "app/CurveExport.h"
+#include "app/Fcomoption.h"
+#include "app/FileFolders.h"
 #include "app/FilterExport.h"
+#include "app/FilterImport.h"
+#include "app/Flockpassword.h"
+#include "app/Frecallpreset.h"
 #include "app/Fstorename.h"
 #include "app/InstallationReport.h"
 #include "app/MainPresets.h"
 #include "app/PeqCopyDialog.h"
+#include "app/PresetFilesUi.h"
+#include "app/PresetNames.h"
+#include "app/PresetOps.h"
+#include "app/RadioGroup.h"
 #include "app/SessionTexts.h"
+#include "app/StartUpProgress.h"
+#include "app/Transfers.h"
 #include "controls/ControlCaption.h"
+#include "controls/Fprogress.h"
 #include "controls/Mypeq.h"
 #include "controls/TextTranslator.h"
 #include "controls/Texts.h"
 #include "link/LinkOwner.h"
+#include "link/Serialports.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -34,6 +56,34 @@ struct Shown
     const char* english;
     const char* chinese;
 };
+
+// A host that keeps the notice it is asked to show once the unit acknowledges.
+class NoticeHost : public PresetTestHost
+{
+public:
+    void expectNotice(int, const QString& text) override { notice = text; }
+    QString notice;
+};
+
+QString lastBox(const FakePrompts& prompts)
+{
+    return prompts.boxes.empty() ? QStringLiteral("<none>") : prompts.boxes.back().text;
+}
+
+// The first line of a message whose second line is the file code's own reason.
+QString firstLine(const QString& text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+// Presses Enter on the modal window that opens next.
+void enterOnNextModal()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QTest::keyClick(modal, Qt::Key_Return);
+    });
+}
 
 class LanguageTexts : public EditingTest
 {
@@ -86,9 +136,9 @@ protected:
     QMap<QString, QString> shownTexts()
     {
         QMap<QString, QString> t;
-        for (const char* name :
-             {"ImportFilters", "ExportFilters", "CopyPeq", "ExportCurve", "ExportReport", "Unit",
-              "ConnectItem", "RecallItem", "StoreItem", "SaveTrace"})
+        for (const char* name : {"ImportFilters", "ExportFilters", "CopyPeq", "ExportCurve",
+                                 "ExportReport", "RestoreBackup", "Unit", "ConnectItem",
+                                 "RecallItem", "StoreItem", "SettingsItem", "SaveTrace"})
             t[QLatin1String(name)] = menuText(name);
         for (const char* name : {"bnSave", "bnOpen", "bnConnect", "bnHelp"})
             t[QLatin1String(name)] = tip(name);
@@ -107,8 +157,124 @@ protected:
         t[QStringLiteral("link lost")] = LinkLossReason(LINK_NO_REPLY);
         t[QStringLiteral("wrong unit")] = UnitVerdictMessage(UnitVerdict::TypeMismatch);
         t[QStringLiteral("no port")] = PortOpenFailure(QString(), 0);
+        presetAndFileTexts(t);
         return t;
     }
+
+    // The messages of presets, transfers, backups and files, and the lists that show them.
+    void presetAndFileTexts(QMap<QString, QString>& t)
+    {
+        const QString missing = dir.filePath(QStringLiteral("missing.prs"));
+        NoticeHost host;
+        TfmProcess progress;
+        QTimer tmUpload;
+        Transfers transfers{host, progress, tmUpload, nullptr, nullptr};
+        transfers.UploadAll();
+        t[QStringLiteral("nothing saved")] = lastBox(host.fakePrompts);
+        host.model().SetSaved(0, true);
+        transfers.UploadAll();
+        t[QStringLiteral("upload status")] = progress.statusText();
+        transfers.Abandon();
+        host.online = false;
+        transfers.RestoreBackup(missing);
+        t[QStringLiteral("restore off-line")] = lastBox(host.fakePrompts);
+        host.online = true;
+        host.fakePrompts.confirmAnswer = false;
+        FactoryDefault(host);
+        t[QStringLiteral("factory default")] = lastBox(host.fakePrompts);
+        host.fakePrompts.files = QStringList{missing};
+        OpenPresetFile(host);
+        t[QStringLiteral("preset file")] = firstLine(lastBox(host.fakePrompts));
+        // Saving makes the program's folder current; the tests after this one read files
+        // relative to the one they started in.
+        const QString current = QDir::currentPath();
+        SavePresetFile(host);
+        QDir::setCurrent(current);
+        t[QStringLiteral("file captions")] = host.fakePrompts.captions.join(QLatin1Char('|'));
+        TfmStoreName name(host);
+        name.present(nullptr, QStringLiteral("Vocal"), 2, TfmStoreName::Mode::Recall,
+                     QStringLiteral("F03 : "));
+        name.btnOKClick();
+        t[QStringLiteral("recall notice")] = host.notice;
+        TfmLockPassWord password(host);
+        password.setCheckResult(0);
+        password.tmCheckTimer();
+        t[QStringLiteral("password")] = lastBox(host.fakePrompts);
+
+        t[QStringLiteral("count")] = PresetNames::Count(3);
+        t[QStringLiteral("file name")] = SafeFileName(QString(), QStringLiteral("prs"));
+        QString error;
+        BackupFolder(dir.filePath(QStringLiteral("blocker/backups")))
+            .write(QStringLiteral("u"), PresetBank{}, SavedFlags{}, &error);
+        const QString folder = dir.filePath(QStringLiteral("blocker/backups"));
+        t[QStringLiteral("backup folder")] = error.replace(folder, QStringLiteral("%1"));
+
+        emit window->unitSearchStarted();
+        t[QStringLiteral("start-up")] = window->findChild<StartUpProgress*>()->text();
+        emit window->unitSearchFailed();
+        windowTexts(t);
+    }
+
+    // The main window's file messages, the preset list and the port list.
+    void windowTexts(QMap<QString, QString>& t)
+    {
+        // Each message names its file; the file is given as "%1" here.
+        const auto shown = [this](const QString& file) {
+            return lastBox(prompts).replace(file, QStringLiteral("%1"));
+        };
+        const QString curve = dir.filePath(QStringLiteral("curve.txt"));
+        prompts.files = QStringList{curve};
+        ExportCurve(*window);
+        t[QStringLiteral("curve")] = shown(curve);
+        const QString big = dir.filePath(QStringLiteral("big.txt"));
+        prompts.files = QStringList{big};
+        ImportFilters(*window);
+        t[QStringLiteral("filter import")] = shown(big);
+        const QString unwritable = dir.filePath(QStringLiteral("blocker/x.txt"));
+        prompts.files = QStringList{unwritable};
+        enterOnNextModal();
+        ExportFilters(*window);
+        t[QStringLiteral("filter export")] = shown(unwritable).section(QStringLiteral("%1"), 0, 0);
+        t[QStringLiteral("file dialogs")] = prompts.captions.join(QLatin1Char('|'));
+        prompts.captions.clear();
+
+        PresetListWindow* list = PresetsOf(*window).fmRecallPreset;
+        list->setRowSaved(4);
+        list->show();
+        t[QStringLiteral("preset list")] =
+            list->vledPresetName->horizontalHeaderItem(0)->text() + QLatin1Char('|') +
+            list->vledPresetName->horizontalHeaderItem(1)->text() + QLatin1Char('|') +
+            list->vledPresetName->item(4, 1)->text().trimmed();
+        list->hide();
+
+        SerialPortRoots roots;
+        roots.devDir = dir.filePath(QStringLiteral("dev")).toStdString();
+        roots.sysTtyDir = dir.filePath(QStringLiteral("sys")).toStdString();
+        roots.simulatorDir = dir.filePath(QStringLiteral("sim")).toStdString();
+        TfmCom com(*window, roots);
+        com.show();
+        t[QStringLiteral("port")] = com.rdCOM->count() == 1
+                                        ? com.rdCOM->button(0)->text().section(u'—', 1).trimmed()
+                                        : QStringLiteral("<no port>");
+        com.hide();
+    }
+
+    void SetUp() override
+    {
+        EditingTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        // A file where the backups' folder would be, so that folder cannot be made.
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        QFile big(dir.filePath(QStringLiteral("big.txt")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(2 << 20));
+        ASSERT_TRUE(PrepareSimulatorPortFolder(dir.filePath(QStringLiteral("sim")).toStdString()));
+        ASSERT_TRUE(
+            QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("sim/unit"))));
+    }
+
+    QTemporaryDir dir;
 };
 
 TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
@@ -124,6 +290,8 @@ TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
         {"CopyPeq", "Copy &PEQ...", "複製參量均衡(&P)..."},
         {"ExportCurve", "Export Cur&ve...", "導出曲線(&V)..."},
         {"ExportReport", "Export &Report...", "導出安裝報告(&R)..."},
+        {"RestoreBackup", "Restore &Backup...", "恢復備份(&B)..."},
+        {"SettingsItem", "&Settings...", "設置(&S)..."},
         {"Unit", "&Unit", "機器(&U)"},
         {"ConnectItem", "&Connect", "連接(&C)"},
         {"RecallItem", "&Recall...", "調用(&R)..."},
@@ -150,6 +318,28 @@ TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
         {"wrong unit", "The Control Unit's Type is UnMatched!!", "機器類型不匹配！！"},
         {"no port", "No COM port is chosen: pick one under Tools > COM Setup.",
          "未選擇COM口：請在 工具 > COM口設置 中選擇。"},
+        {"nothing saved", "No Saving Preset Exist!!", "沒有已存儲的預設！！"},
+        {"upload status", "Upload preset now , please wait...", "正在上傳預設，請稍候..."},
+        {"restore off-line", "You Must Connect First !!", "請先連接機器！！"},
+        {"factory default", "Are you Sure to Reset Unit to Factory Default?",
+         "確定要將機器恢復出廠設置嗎？"},
+        {"preset file", " The unit type is unmatched!! ", " 文件的機器類型不匹配！！ "},
+        {"file captions", "Open|Save As", "打開|另存為"},
+        {"recall notice", "Recalled F03 \"\".", "已調用 F03 \"\"。"},
+        {"password", "Password Error!!", "密碼錯誤！！"},
+        {"count", "3 presets", "3 個預設"},
+        {"file name", "preset.prs", "預設文件.prs"},
+        {"start-up", "Reading the unit's settings… 1 of 7: looking for the unit",
+         "正在讀取機器設置… 第 1 步，共 7 步：正在尋找機器"},
+        {"backup folder", "the folder %1 cannot be made", "無法建立文件夾 %1"},
+        {"curve", "%1: a curve is saved as a .png picture or a .csv table.",
+         "%1：曲線只能保存為 .png 圖片或 .csv 表格。"},
+        {"filter import", "%1 is too large to be a filter file.", "%1 太大，不是濾波器文件。"},
+        {"filter export", "Cannot write ", "無法寫入 "},
+        {"file dialogs", "Export Curve|Import Filters|Export Filters",
+         "導出曲線|導入濾波器|導出濾波器"},
+        {"preset list", " Number|         Name|Default", " 編號|         名稱|默認"},
+        {"port", "simulated unit", "模擬機器"},
     };
     for (const Shown& c : cases) {
         const QString key = QString::fromUtf8(c.what);
@@ -194,6 +384,53 @@ TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
     EXPECT_EQ(name->windowTitle(), QStringLiteral("Preset Name"));
     EXPECT_TRUE(buttons(name).contains(QStringLiteral("OK")));
     name->hide();
+}
+
+// The windows of Tools > Settings and File > Restore Backup, and the progress window, which
+// has no parent, come in the language chosen, and in English again after switching back.
+TEST_F(LanguageTexts, TheSettingsRestoreAndProgressWindowsFollowTheSwitch)
+{
+    // The presets' part of the window, which answers those menu entries.
+    TfmProcess* progress = PresetsOf(*window).fmProcess;
+    const auto shownTexts = [this, progress] {
+        QStringList shown;
+        const auto read = [&shown](const char* child) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                shown << QStringLiteral("<no window>");
+                return;
+            }
+            auto* button = modal->findChild<QAbstractButton*>(QLatin1String(child));
+            shown << modal->windowTitle()
+                  << (button ? button->text() : QStringLiteral("<missing>"));
+            QTest::keyClick(modal, Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, [&read] { read("cbBackups"); });
+        window->SettingsItem->trigger();
+        QTimer::singleShot(0, [&read] { read("btnRestore"); });
+        window->RestoreBackup->trigger();
+        progress->show();
+        shown << progress->windowTitle() << progress->statusText();
+        progress->hide();
+        return shown;
+    };
+
+    const QStringList english = shownTexts();
+    EXPECT_EQ(english, (QStringList{QStringLiteral("Settings"),
+                                    QStringLiteral("Back up the unit's presets before they are "
+                                                   "replaced\n(download, restore, factory "
+                                                   "default, store over a saved preset)"),
+                                    QStringLiteral("Restore Backup"), QStringLiteral("&Restore"),
+                                    QStringLiteral("Process"), QStringLiteral("download now")}));
+    window->Language->trigger();
+    EXPECT_EQ(shownTexts(),
+              (QStringList{QString::fromUtf8("設置"),
+                           QString::fromUtf8("替換機器的預設之前先備份\n（下傳、恢復備份、恢復出廠"
+                                             "設置、覆蓋已存儲的預設）"),
+                           QString::fromUtf8("恢復備份"), QString::fromUtf8("恢復(&R)"),
+                           QString::fromUtf8("處理中"), QString::fromUtf8("正在下傳")}));
+    window->Language->trigger();
+    EXPECT_EQ(shownTexts(), english);
 }
 
 // Every English text of the message range has its Chinese text and the other way round, and
