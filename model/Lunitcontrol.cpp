@@ -26,6 +26,7 @@ uint8_t lowByte(int v)
 LUnitControl::LUnitControl(LUnitControlOwner& owner) : m_owner(owner)
 {
     ResetToDefault();
+    m_lastRead = m_record;
 }
 
 void LUnitControl::ResetToDefault()
@@ -36,7 +37,9 @@ void LUnitControl::ResetToDefault()
 
 void LUnitControl::dispatch(const LCmd& cmd, Via via)
 {
-    if (via != Via::Setter)
+    if (m_capture)
+        m_capture->push_back(cmd);
+    else if (via != Via::Setter)
         m_owner.SendCommand(cmd, true);
     else if (!m_owner.IsUpdating())
         m_owner.SendCommand(cmd, false);

@@ -140,6 +140,17 @@ public:
     /// high-pass type, two zeros.
     std::array<uint8_t, Preset::kPresetNamePayload> PresetNamePayload() const;
 
+    /// Every command that sets the unit to the record, in the order a whole preset is sent,
+    /// then input select, key shift and mute. Sends nothing.
+    std::vector<LCmd> ParameterCommands() const;
+    /// Makes target the record and sends, appended, only the commands whose bytes differ
+    /// from those the record before would send: what an edit of each changed parameter
+    /// would send (the preset name command only when the name changed). Returns how many
+    /// were sent.
+    int ApplyDifferences(const PresetRecord& target);
+    /// The active preset as the last complete PRESET DATA carried it (NORMAL before any).
+    const PresetRecord& lastReadActive() const { return m_lastRead; }
+
     // --- saved flags and bank ---------------------------------------------------------
     /// Saved flag i = (payload byte i == 255); bytes missing from a short payload clear it.
     void SetSavedFlags(const std::vector<uint8_t>& payload);
@@ -177,6 +188,9 @@ private:
 
     LUnitControlOwner& m_owner;
     PresetRecord m_record;
+    PresetRecord m_lastRead;
+    /// While set, commands are gathered here instead of sent.
+    mutable std::vector<LCmd>* m_capture = nullptr;
     SavedFlags m_saved{};
     std::array<uint8_t, Preset::kChunkBufferSize> m_chunks{};
     PresetBank m_bank{};
