@@ -1,8 +1,10 @@
+#include "app/CompareWindow.h"
 #include "app/CurveExport.h"
 #include "app/FilterExport.h"
 #include "app/FilterImport.h"
 #include "app/Fmain.h"
 #include "app/InstallationReport.h"
+#include "app/MainPresets.h"
 #include "app/PeqCopy.h"
 
 #include <QAction>
@@ -109,6 +111,11 @@ void TfmMain::createMenus()
     Action->addSeparator();
     LockSetup = addItem(Action, this, "LockSetup", tr("Lock Setup"));
     SettingsItem = addItem(Action, this, "SettingsItem", tr("&Settings..."));
+    QAction* compare = addItem(Action, this, "CompareItem", tr("Co&mpare..."));
+    connect(compare, &QAction::triggered, this, [this] {
+        CompareWindow window(PresetsOf(*this), this);
+        window.exec();
+    });
     addLockItem();
     Action->addSeparator();
     Language = addItem(Action, this, "Language", tr("Chinese"));

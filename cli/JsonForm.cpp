@@ -1,7 +1,7 @@
 #include "cli/JsonForm.h"
 
 #include "cli/JsonText.h"
-#include "cli/PresetFields.h"
+#include "model/PresetFields.h"
 #include "model/Presetfiles.h"
 #include "model/Scales.h"
 

@@ -1,7 +1,7 @@
 #include "cli/ToolCommands.h"
 
 #include "cli/JsonForm.h"
-#include "cli/PresetFields.h"
+#include "model/PresetFields.h"
 #include "cli/ToolFiles.h"
 #include "model/Presetfiles.h"
 #include "model/Scales.h"

@@ -3,7 +3,7 @@
 #include "cli/JsonText.h"
 #include "cli/PasswordInput.h"
 #include "link/PortDescriptions.h"
-#include "cli/PresetFields.h"
+#include "model/PresetFields.h"
 #include "cli/ToolFiles.h"
 #include "cli/UnitRunner.h"
 #include "link/Commands.h"

@@ -65,7 +65,7 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     EXPECT_EQ(describe(window->Unit).join(QLatin1Char(',')),
               QStringLiteral("ConnectItem,-,RecallItem,StoreItem,-,LockItem"));
     EXPECT_EQ(describe(window->Action).join(QLatin1Char(',')),
-              QStringLiteral("COMSetup,-,LockSetup,SettingsItem,-,Language"));
+              QStringLiteral("COMSetup,-,LockSetup,SettingsItem,CompareItem,-,Language"));
     EXPECT_EQ(describe(window->Help).join(QLatin1Char(',')),
               QStringLiteral("About1,-,SaveTrace,-!,Phaser1!,-!,Reverb1!"));
 

@@ -1,7 +1,7 @@
 // The file commands: show, json and from-json, diff, check, and the program's usage.
 #include "CliSupport.h"
 
-#include "cli/PresetFields.h"
+#include "model/PresetFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/PresetFields.h"
+#include "model/PresetFields.h"
 
 #include "model/Scales.h"
 
