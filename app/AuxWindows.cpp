@@ -14,10 +14,12 @@
 void TfmMain::createAuxiliaries()
 {
     createSignalFlow();
-    fmLevel = new TfmLevel(*this, this);
-    fmReverb = new TfmReverb(*this, this);
-    fmPhaser = new TfmPhaser(*this, this);
-    // The dispatcher drops a reply too short for nine readings before it gets here.
+    // Few runs open these windows: each is built on its first use, and kept from then on.
+    fmLevel.setFactory([this] { return new TfmLevel(*this, this); });
+    fmReverb.setFactory([this] { return new TfmReverb(*this, this); });
+    fmPhaser.setFactory([this] { return new TfmPhaser(*this, this); });
+    // The dispatcher drops a reply too short for nine readings before it gets here. Only an
+    // open level window asks for readings, so a reply rarely has to build it.
     session().replies.attach(
         REPLY_LEVEL_SHOW,
         [this](uint8_t, const std::vector<uint8_t>& payload) { fmLevel->ShowLevels(payload); });

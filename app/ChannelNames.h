@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PresetRecord.h"
+
 #include <QString>
 
 /// The pieces the main window's control names are made of. One handler serves every
@@ -25,13 +27,13 @@ const char* displayName(int channel);
 /// Group of a channel index: 0 for the inputs, 1 for the outputs.
 inline int groupOf(int channel)
 {
-    return channel < 2 ? 0 : 1;
+    return ChannelGroup(channel);
 }
 
 /// Channel number of a channel index within its group.
 inline int numberOf(int channel)
 {
-    return channel < 2 ? channel : channel - 2;
+    return ChannelNumber(channel);
 }
 
 /// Whether the channel's graph carries a high-pass handle (MIC, MUSIC, Subwoofer).

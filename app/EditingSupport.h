@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CurveGeometry.h"
+
 #include <QAbstractSlider>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -12,7 +14,7 @@ namespace EditingSupport {
 /// The unit takes no subwoofer band above 300 Hz; such a band is held at 300.8 Hz, the
 /// step of frequency index 118.
 constexpr double kSubwooferTopBand = 300.0;
-constexpr float kSubwooferBandLimit = 300.8f;
+constexpr float kSubwooferBandLimit = float(CurveGeometry::kSubwooferTopHz);
 
 /// Writes a display text into a read-only value box.
 inline void setBoxText(QLineEdit* box, const std::string& text)

@@ -2,6 +2,7 @@
 
 #include "app/ControlLookup.h"
 #include "app/Session.h"
+#include "controls/LazyWindow.h"
 #include "link/LinkOwner.h"
 #include "model/Lunitcontrol.h"
 #include "response/Fprocess.h"
@@ -244,9 +245,10 @@ public:
 
     // ---- Level, reverb, phaser and About windows, view options, caption language and
     //      the Block page (AuxWindows.cpp, ViewOptions.cpp, Language.cpp, SignalFlow*.cpp) ----
-    TfmLevel* fmLevel = nullptr;   //!< Level Display, modeless
-    TfmReverb* fmReverb = nullptr; //!< Reverb Setting, modeless
-    TfmPhaser* fmPhaser = nullptr; //!< Phaser Setting, modeless
+    // Built when first shown or asked for, then kept for the run.
+    LazyWindow<TfmLevel> fmLevel;   //!< Level Display, modeless
+    LazyWindow<TfmReverb> fmReverb; //!< Reverb Setting, modeless
+    LazyWindow<TfmPhaser> fmPhaser; //!< Phaser Setting, modeless
 
     /// View > Level Display: shows the level meters.
     void LevelDisplayClick();

@@ -6,13 +6,13 @@
 #include "BenchSupport.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
-#include "app/Prompts.h"
 #include "app/Transfers.h"
 #include "link/Commands.h"
 #include "sim/PacedOutput.h"
 #include "sim/SimPty.h"
 #include "sim/SimServer.h"
 #include "sim/UnitSimulator.h"
+#include "tests/support/SilentPrompts.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -25,22 +25,6 @@
 #include <vector>
 
 namespace {
-
-/// Answers the editor's dialogs: every save goes to one file, every open reads it.
-class BenchPrompts : public Prompts
-{
-public:
-    void showInformation(QWidget*, const QString&, const QString& text) override { boxes << text; }
-    void showError(QWidget*, const QString&, const QString& text) override { boxes << text; }
-    bool askConfirm(QWidget*, const QString&, const QString&) override { return true; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return file; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return file;
-    }
-    QString file;
-    QStringList boxes;
-};
 
 std::vector<LoggedFrame> framesOf(const std::vector<std::string>& lines, std::size_t from)
 {
@@ -80,7 +64,7 @@ struct Bench
     FrameLog log{logStream};
     std::thread server;
     QTemporaryDir dir;
-    BenchPrompts prompts;
+    SilentPrompts prompts;
     std::unique_ptr<TfmMain> window;
     std::string error;
 
@@ -93,7 +77,9 @@ struct Bench
         serve.log = &log;
         server =
             std::thread([this, serve] { SimServer(pty.masterFd(), unit, serve).Run(stop[0]); });
+        // Every save goes to one file, every open reads it.
         prompts.file = dir.filePath(QStringLiteral("bench.unt"));
+        prompts.confirmAnswer = true;
         window = std::make_unique<TfmMain>(prompts);
         PresetsOf(*window);
         window->setSelectedComPort(QString::fromStdString(pty.slavePath()));

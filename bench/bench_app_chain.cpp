@@ -9,12 +9,12 @@
 #include "QtBenchMain.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
-#include "app/Prompts.h"
 #include "link/Commands.h"
 #include "sim/FrameLog.h"
 #include "sim/SimPty.h"
 #include "sim/SimServer.h"
 #include "sim/UnitSimulator.h"
+#include "tests/support/SilentPrompts.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -31,20 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    void showInformation(QWidget*, const QString&, const QString& text) override { boxes << text; }
-    void showError(QWidget*, const QString&, const QString& text) override { boxes << text; }
-    bool askConfirm(QWidget*, const QString&, const QString&) override { return true; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    QStringList boxes;
-};
 
 std::vector<LoggedFrame> framesOf(const std::string& text)
 {
@@ -82,6 +68,7 @@ void BM_StartUpChain(benchmark::State& state)
     serve.log = &log;
     std::thread server([&] { SimServer(pty.masterFd(), unit, serve).Run(stop[0]); });
     SilentPrompts prompts;
+    prompts.confirmAnswer = true;
     auto window = std::make_unique<TfmMain>(prompts);
     PresetsOf(*window);
     window->setSelectedComPort(QString::fromStdString(pty.slavePath()));

@@ -1,8 +1,8 @@
 #include "QtBenchMain.h"
 #include "app/Fmain.h"
-#include "app/Prompts.h"
 #include "link/Lcomm.h"
 #include "response/Lmyfftdraw.h"
+#include "tests/support/SilentPrompts.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -12,20 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Nothing is asked during the benchmark; any question would be a fault, so it is refused.
-class SilentPrompts : public Prompts
-{
-public:
-    void showInformation(QWidget*, const QString&, const QString&) override {}
-    void showError(QWidget*, const QString&, const QString&) override {}
-    bool askConfirm(QWidget*, const QString&, const QString&) override { return false; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
 
 void sendMove(LMyFFTDraw* graph, QPoint at, Qt::MouseButtons held)
 {
@@ -47,6 +33,7 @@ void BM_MicBandDragStep(benchmark::State& state)
         state.SkipWithError("no pseudo-terminal");
         return;
     }
+    // Nothing is asked during the benchmark; any question would be a fault, so it is refused.
     SilentPrompts prompts;
     TfmMain window(prompts);
     if (!window.replaceLink().Open(name)) {

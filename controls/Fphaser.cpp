@@ -1,7 +1,6 @@
 #include "controls/Fphaser.h"
 
 #include "controls/ClickPanel.h"
-#include "controls/SliderRow.h"
 #include "link/Commands.h"
 #include "model/Lunitcontrol.h"
 #include "model/Scales.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-const SliderRowDef kRows[] = {
+const std::vector<SliderRowDef> kRows = {
     {"Delay: ", "tbDelay", "edDelay", 0, 0, 1023, 2, 481, "  10004.80", "us"},
     {"Fequency : ", "tbFrequency", "edFrequency", 1, 40, 10000, 20, 466, "    750.05", "ms"},
     {"Depth", "tbDepth", "edDepth", 2, 0, 500, 2, 250, "     25.00", "%"},
@@ -54,23 +53,20 @@ QString PhaserValueText(int tag, int position)
 }
 
 TfmPhaser::TfmPhaser(LUnitControlOwner& owner, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_owner(owner)
+    : RowTableWindow(kRows, PhaserValueText, parent), m_owner(owner)
 {
     setObjectName(QStringLiteral("fmPhaser"));
     setWindowTitle(QStringLiteral("Phaser Setting"));
     setFixedSize(365, 190); // 373 x 224 with a standard frame and caption
-    setAttribute(Qt::WA_QuitOnClose, false);
 
-    QSlider** bars[] = {&tbDelay, &tbFrequency, &tbDepth, &tbCoefficient};
-    QLineEdit** edits[] = {&edDelay, &edFrequency, &edDepth, &edCoefficient};
-    for (int i = 0; i < 4; ++i) {
-        const SliderRow row = CreateSliderRow(this, kRows[i], 12 + 32 * i);
-        *bars[i] = row.bar;
-        *edits[i] = row.edit;
-        m_edits[i] = row.edit;
-        connect(row.bar, &QSlider::valueChanged, this,
-                [this, bar = row.bar] { tbDelayChange(bar); });
-    }
+    tbDelay = bar(0);
+    tbFrequency = bar(1);
+    tbDepth = bar(2);
+    tbCoefficient = bar(3);
+    edDelay = edit(0);
+    edFrequency = edit(1);
+    edDepth = edit(2);
+    edCoefficient = edit(3);
 
     plBypass = new ClickPanel(QStringLiteral("Bypass"), this);
     plBypass->setObjectName(QStringLiteral("plBypass"));
@@ -92,10 +88,12 @@ bool TfmPhaser::isBypassed() const
 
 void TfmPhaser::tbDelayChange(QObject* sender)
 {
-    auto* bar = qobject_cast<QSlider*>(sender);
-    const int tag = bar ? bar->property("Tag").toInt() : -1;
-    if (tag >= 0 && tag < int(m_edits.size()))
-        m_edits[tag]->setText(PhaserValueText(tag, bar->value()));
+    showRowValue(sender);
+}
+
+void TfmPhaser::rowChange(QObject* sender)
+{
+    tbDelayChange(sender);
 }
 
 void TfmPhaser::btnOKClick()

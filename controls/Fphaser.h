@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-#include <array>
+#include "controls/RowTableWindow.h"
 
 class ClickPanel;
 class LUnitControlOwner;
@@ -13,7 +12,7 @@ class QSlider;
 /// unit's all-pass phaser and its bypass. Moving a bar only updates its text; Send (or a
 /// Bypass toggle) transmits all settings at once. Nothing is kept in the preset model or
 /// read back from the unit; the settings persist between openings.
-class TfmPhaser : public QWidget
+class TfmPhaser : public RowTableWindow
 {
     Q_OBJECT
 
@@ -46,9 +45,11 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* bnCancel = nullptr;
 
+protected:
+    void rowChange(QObject* sender) override;
+
 private:
     LUnitControlOwner& m_owner;
-    std::array<QLineEdit*, 4> m_edits{};
 };
 
 /// The text a phaser bar shows for a position, by Tag (0 delay in microseconds, 1 sweep

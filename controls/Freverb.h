@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "controls/RowTableWindow.h"
+
 #include <array>
 
 class LUnitControlOwner;
@@ -10,7 +11,7 @@ class QSlider;
 /// The Reverb Setting service window: four coefficients of the unit's reverb tank, in
 /// thousandths, sent to the unit as each track bar moves. Nothing is kept in the preset
 /// model or read back from the unit; the bars keep their positions between openings.
-class TfmReverb : public QWidget
+class TfmReverb : public RowTableWindow
 {
     Q_OBJECT
 
@@ -34,7 +35,9 @@ public:
     QLineEdit* edTankFf = nullptr;
     QLineEdit* edTankFb = nullptr;
 
+protected:
+    void rowChange(QObject* sender) override;
+
 private:
     LUnitControlOwner& m_owner;
-    std::array<QLineEdit*, 4> m_edits{};
 };

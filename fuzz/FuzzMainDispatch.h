@@ -1,27 +1,13 @@
 #pragma once
 
 #include "app/Fmain.h"
-#include "app/Prompts.h"
 #include "fuzz/FuzzInput.h"
 #include "link/Commands.h"
+#include "tests/support/SilentPrompts.h"
 
 #include <utility>
 
 namespace FuzzMainDispatchDetail {
-
-/// Dismisses every box and cancels every dialog, as fast as a user never could.
-class SilentPrompts : public Prompts
-{
-public:
-    void showInformation(QWidget*, const QString&, const QString&) override {}
-    void showError(QWidget*, const QString&, const QString&) override {}
-    bool askConfirm(QWidget*, const QString&, const QString&) override { return false; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
 
 /// The reply codes the editor understands; most structured frames carry one of them.
 constexpr uint8_t kReplyCodes[] = {ACK,
@@ -86,7 +72,7 @@ inline FuzzProblem FuzzMainDispatch(TfmMain& window, const uint8_t* data, std::s
 /// As above on a new main window, so that one input replays the same way every time.
 inline FuzzProblem FuzzMainDispatch(const uint8_t* data, std::size_t size)
 {
-    FuzzMainDispatchDetail::SilentPrompts prompts;
+    SilentPrompts prompts;
     TfmMain window(prompts);
     return FuzzMainDispatch(window, data, size);
 }

@@ -8,7 +8,7 @@ namespace {
 // Never destroyed: tearing Qt down from the exit handlers, after its own global state is
 // gone, crashes, and there is nothing left to clean up once the run ends.
 QApplication* application = nullptr;
-FuzzMainDispatchDetail::SilentPrompts* prompts = nullptr;
+SilentPrompts* prompts = nullptr;
 TfmMain* window = nullptr;
 
 } // namespace
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static char* qtArgv[] = {(*argc > 0 ? (*argv)[0] : nullptr), nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = new QApplication(qtArgc, qtArgv);
-    prompts = new FuzzMainDispatchDetail::SilentPrompts;
+    prompts = new SilentPrompts;
     window = new TfmMain(*prompts);
     return 0;
 }
@@ -30,5 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 // one window and each file replayed alone, as the regression test does, gets a new one.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return FuzzTarget::Run(FuzzMainDispatch(*window, data, size));
+    const int result = FuzzTarget::Run(FuzzMainDispatch(*window, data, size));
+    // The boxes of one input tell nothing about the next; kept, they would grow for the run.
+    prompts->boxes.clear();
+    return result;
 }

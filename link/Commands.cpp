@@ -97,11 +97,6 @@ CM_MCS_PRESETNAME::CM_MCS_PRESETNAME(uint8_t address, const uint8_t* bytes) : LC
         data.assign(kSize, 0);
 }
 
-CM_MCS_IN_SEL::CM_MCS_IN_SEL(uint8_t address, int inputSelect) : LCmd(address, kCode)
-{
-    data = {lowByte(inputSelect)};
-}
-
 CM_MCS_PASS_SUBMIT::CM_MCS_PASS_SUBMIT(uint8_t address, const char* password) : LCmd(address, kCode)
 {
     data.push_back(0); // the parameter-lock password is the only kind
@@ -155,11 +150,6 @@ CM_MCS_GAIN::CM_MCS_GAIN(uint8_t address, int group, int channel, int gain) : LC
     data = {lowByte(group), lowByte(channel), lowByte(gain)};
 }
 
-CM_MCS_MUTE::CM_MCS_MUTE(uint8_t address, int mute) : LCmd(address, kCode)
-{
-    data = {lowByte(mute)};
-}
-
 CM_MCS_LIMIT::CM_MCS_LIMIT(uint8_t address, int group, int channel, int limit)
     : LCmd(address, kCode)
 {
@@ -183,62 +173,7 @@ CM_MCS_ECHO::CM_MCS_ECHO(uint8_t address, int echoDelay, int echoRepeat, int ech
     data.push_back(lowByte(echoDouble));
 }
 
-CM_MCS_RVB::CM_MCS_RVB(uint8_t address, int reverbLevel) : LCmd(address, kCode)
-{
-    data = {lowByte(reverbLevel)};
-}
-
-CM_MCS_AGC::CM_MCS_AGC(uint8_t address, int agc) : LCmd(address, kCode)
-{
-    data = {lowByte(agc)};
-}
-
-CM_MCS_SHIFT::CM_MCS_SHIFT(uint8_t address, int keyShift) : LCmd(address, kCode)
-{
-    data = {lowByte(keyShift)};
-}
-
 CM_MCS_BAL::CM_MCS_BAL(uint8_t address, int group, int channel, int balance) : LCmd(address, kCode)
 {
     data = {lowByte(group), lowByte(channel), lowByte(balance)};
-}
-
-CM_MCS_RVB_PREDLY::CM_MCS_RVB_PREDLY(uint8_t address, int reverbPreDelay) : LCmd(address, kCode)
-{
-    data = {lowByte(reverbPreDelay)};
-}
-
-CM_MCS_RVB_TIME::CM_MCS_RVB_TIME(uint8_t address, int reverbTime) : LCmd(address, kCode)
-{
-    data = {lowByte(reverbTime)};
-}
-
-CM_MCS_EFFECT::CM_MCS_EFFECT(uint8_t address, int effectLevel) : LCmd(address, kCode)
-{
-    data = {lowByte(effectLevel)};
-}
-
-CM_MCS_FBT::CM_MCS_FBT(uint8_t address, int fbtLevel) : LCmd(address, kCode)
-{
-    data = {lowByte(fbtLevel)};
-}
-
-CM_MCS_MIC_EFFECT::CM_MCS_MIC_EFFECT(uint8_t address, int micEffect) : LCmd(address, kCode)
-{
-    data = {lowByte(micEffect)};
-}
-
-CM_MCS_RVB_STEREO::CM_MCS_RVB_STEREO(uint8_t address, int reverbStereo) : LCmd(address, kCode)
-{
-    data = {lowByte(reverbStereo)};
-}
-
-CM_MCS_RVB_EXCITER::CM_MCS_RVB_EXCITER(uint8_t address, int reverbExciter) : LCmd(address, kCode)
-{
-    data = {lowByte(reverbExciter)};
-}
-
-CM_MCS_SYNC::CM_MCS_SYNC(uint8_t address, int sync) : LCmd(address, kCode)
-{
-    data = {lowByte(sync)};
 }

@@ -61,6 +61,46 @@ public:
     CM_MCS_CMD(uint8_t address, uint8_t code, int byte);
 };
 
+/// A command whose payload is one value byte under a code of its own: most of the
+/// catalogue's single settings. The catalogue's names below are aliases of it.
+template <uint8_t Code> class CM_MCS_BYTE : public LCmd
+{
+public:
+    static constexpr uint8_t kCode = Code;
+    /// Sends the low byte of value.
+    CM_MCS_BYTE(uint8_t address, int value) : LCmd(address, kCode)
+    {
+        data = {static_cast<uint8_t>(value & 0xFF)};
+    }
+};
+
+/// MUSIC input selection.
+using CM_MCS_IN_SEL = CM_MCS_BYTE<43>;
+/// Mute of MIC and MUSIC together.
+using CM_MCS_MUTE = CM_MCS_BYTE<53>;
+/// Reverb level.
+using CM_MCS_RVB = CM_MCS_BYTE<60>;
+/// Subwoofer AGC.
+using CM_MCS_AGC = CM_MCS_BYTE<61>;
+/// Key shift of the MUSIC path.
+using CM_MCS_SHIFT = CM_MCS_BYTE<62>;
+/// Reverb pre-delay.
+using CM_MCS_RVB_PREDLY = CM_MCS_BYTE<96>;
+/// Reverb time.
+using CM_MCS_RVB_TIME = CM_MCS_BYTE<97>;
+/// Effect level of the MIC path.
+using CM_MCS_EFFECT = CM_MCS_BYTE<98>;
+/// Feedback suppression level.
+using CM_MCS_FBT = CM_MCS_BYTE<99>;
+/// Whether the Center output carries the MIC effect.
+using CM_MCS_MIC_EFFECT = CM_MCS_BYTE<100>;
+/// Reverb stereo width.
+using CM_MCS_RVB_STEREO = CM_MCS_BYTE<101>;
+/// Reverb exciter.
+using CM_MCS_RVB_EXCITER = CM_MCS_BYTE<102>;
+/// Subwoofer sync.
+using CM_MCS_SYNC = CM_MCS_BYTE<103>;
+
 /// Phaser coefficients: five 16-bit values and one byte.
 class CM_MCS_LONAG_ALLPASS : public LCmd
 {
@@ -100,15 +140,6 @@ public:
     static constexpr std::size_t kSize = 14;
     /// Copies kSize bytes from bytes; a null pointer sends kSize zero bytes.
     CM_MCS_PRESETNAME(uint8_t address, const uint8_t* bytes);
-};
-
-/// MUSIC input selection.
-class CM_MCS_IN_SEL : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 43;
-    /// Sends inputSelect as one byte.
-    CM_MCS_IN_SEL(uint8_t address, int inputSelect);
 };
 
 /// Submits the parameter-lock password to unlock the unit.
@@ -178,15 +209,6 @@ public:
     CM_MCS_GAIN(uint8_t address, int group, int channel, int gain);
 };
 
-/// Mute of MIC and MUSIC together.
-class CM_MCS_MUTE : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 53;
-    /// Sends mute as one byte.
-    CM_MCS_MUTE(uint8_t address, int mute);
-};
-
 /// Limiter of one channel, as a gain code.
 class CM_MCS_LIMIT : public LCmd
 {
@@ -214,33 +236,6 @@ public:
     CM_MCS_ECHO(uint8_t address, int echoDelay, int echoRepeat, int echoLevel, int echoDouble);
 };
 
-/// Reverb level.
-class CM_MCS_RVB : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 60;
-    /// Sends reverbLevel as one byte.
-    CM_MCS_RVB(uint8_t address, int reverbLevel);
-};
-
-/// Subwoofer AGC.
-class CM_MCS_AGC : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 61;
-    /// Sends agc as one byte.
-    CM_MCS_AGC(uint8_t address, int agc);
-};
-
-/// Key shift of the MUSIC path.
-class CM_MCS_SHIFT : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 62;
-    /// Sends keyShift as one byte.
-    CM_MCS_SHIFT(uint8_t address, int keyShift);
-};
-
 /// Balance of one channel.
 class CM_MCS_BAL : public LCmd
 {
@@ -248,76 +243,4 @@ public:
     static constexpr uint8_t kCode = 63;
     /// Sends group, channel, balance in this order, one byte each.
     CM_MCS_BAL(uint8_t address, int group, int channel, int balance);
-};
-
-/// Reverb pre-delay.
-class CM_MCS_RVB_PREDLY : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 96;
-    /// Sends reverbPreDelay as one byte.
-    CM_MCS_RVB_PREDLY(uint8_t address, int reverbPreDelay);
-};
-
-/// Reverb time.
-class CM_MCS_RVB_TIME : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 97;
-    /// Sends reverbTime as one byte.
-    CM_MCS_RVB_TIME(uint8_t address, int reverbTime);
-};
-
-/// Effect level of the MIC path.
-class CM_MCS_EFFECT : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 98;
-    /// Sends effectLevel as one byte.
-    CM_MCS_EFFECT(uint8_t address, int effectLevel);
-};
-
-/// Feedback suppression level.
-class CM_MCS_FBT : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 99;
-    /// Sends fbtLevel as one byte.
-    CM_MCS_FBT(uint8_t address, int fbtLevel);
-};
-
-/// Whether the Center output carries the MIC effect.
-class CM_MCS_MIC_EFFECT : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 100;
-    /// Sends micEffect as one byte.
-    CM_MCS_MIC_EFFECT(uint8_t address, int micEffect);
-};
-
-/// Reverb stereo width.
-class CM_MCS_RVB_STEREO : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 101;
-    /// Sends reverbStereo as one byte.
-    CM_MCS_RVB_STEREO(uint8_t address, int reverbStereo);
-};
-
-/// Reverb exciter.
-class CM_MCS_RVB_EXCITER : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 102;
-    /// Sends reverbExciter as one byte.
-    CM_MCS_RVB_EXCITER(uint8_t address, int reverbExciter);
-};
-
-/// Subwoofer sync.
-class CM_MCS_SYNC : public LCmd
-{
-public:
-    static constexpr uint8_t kCode = 103;
-    /// Sends sync as one byte.
-    CM_MCS_SYNC(uint8_t address, int sync);
 };

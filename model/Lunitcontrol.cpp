@@ -6,16 +6,6 @@
 
 namespace {
 
-int groupOf(int ch)
-{
-    return ch < 2 ? 0 : 1;
-}
-
-int numberOf(int ch)
-{
-    return ch < 2 ? ch : ch - 2;
-}
-
 uint8_t lowByte(int v)
 {
     return static_cast<uint8_t>(v & 0xFF);
@@ -50,19 +40,21 @@ void LUnitControl::dispatch(const LCmd& cmd, Via via)
 void LUnitControl::sendGain(int ch, Via via)
 {
     const auto f = FieldsOf(std::as_const(m_record), ch);
-    dispatch(CM_MCS_GAIN(address(), groupOf(ch), numberOf(ch), *f.gain), via);
+    dispatch(CM_MCS_GAIN(address(), ChannelGroup(ch), ChannelNumber(ch), *f.gain), via);
 }
 
 void LUnitControl::sendLimit(int ch, Via via)
 {
     const auto f = FieldsOf(std::as_const(m_record), ch);
-    dispatch(CM_MCS_LIMIT(address(), groupOf(ch), numberOf(ch), *f.limit), via);
+    dispatch(CM_MCS_LIMIT(address(), ChannelGroup(ch), ChannelNumber(ch), *f.limit), via);
 }
 
 void LUnitControl::sendGate(int ch, Via via)
 {
     const GateSetting& g = *FieldsOf(std::as_const(m_record), ch).gate;
-    dispatch(CM_MCS_GATE(address(), groupOf(ch), numberOf(ch), g.gateA, g.gateB, g.threshold), via);
+    dispatch(
+        CM_MCS_GATE(address(), ChannelGroup(ch), ChannelNumber(ch), g.gateA, g.gateB, g.threshold),
+        via);
 }
 
 void LUnitControl::sendPeq(int ch, int band, Via via)
@@ -71,14 +63,15 @@ void LUnitControl::sendPeq(int ch, int band, Via via)
     const PeqBand& b = f.peq[band];
     const bool bypass = (*f.bypassMask >> band) & 1;
     if (via != Via::Apply) {
-        dispatch(CM_MCS_PEQ(address(), groupOf(ch), numberOf(ch), band, b.gain, b.freq, b.q, b.type,
-                            bypass),
+        dispatch(CM_MCS_PEQ(address(), ChannelGroup(ch), ChannelNumber(ch), band, b.gain, b.freq,
+                            b.q, b.type, bypass),
                  via);
         return;
     }
     // A whole preset goes out with every band's own gain, bypassed or not, so the unit
     // holds the same bands as the file.
-    CM_MCS_PEQ cmd(address(), groupOf(ch), numberOf(ch), band, b.gain, b.freq, b.q, b.type, false);
+    CM_MCS_PEQ cmd(address(), ChannelGroup(ch), ChannelNumber(ch), band, b.gain, b.freq, b.q,
+                   b.type, false);
     cmd.data.back() = bypass ? 1 : 0;
     dispatch(cmd, via);
 }
@@ -86,25 +79,25 @@ void LUnitControl::sendPeq(int ch, int band, Via via)
 void LUnitControl::sendHighPass(int ch, Via via)
 {
     const FilterSetting& s = *FieldsOf(std::as_const(m_record), ch).highPass;
-    dispatch(CM_MCS_HIGH_PASS(address(), groupOf(ch), numberOf(ch), s.freq, s.type), via);
+    dispatch(CM_MCS_HIGH_PASS(address(), ChannelGroup(ch), ChannelNumber(ch), s.freq, s.type), via);
 }
 
 void LUnitControl::sendLowPass(int ch, Via via)
 {
     const FilterSetting& s = *FieldsOf(std::as_const(m_record), ch).lowPass;
-    dispatch(CM_MCS_LOW_PASS(address(), groupOf(ch), numberOf(ch), s.freq, s.type), via);
+    dispatch(CM_MCS_LOW_PASS(address(), ChannelGroup(ch), ChannelNumber(ch), s.freq, s.type), via);
 }
 
 void LUnitControl::sendBalance(int ch, Via via)
 {
     const auto f = FieldsOf(std::as_const(m_record), ch);
-    dispatch(CM_MCS_BAL(address(), groupOf(ch), numberOf(ch), *f.balance), via);
+    dispatch(CM_MCS_BAL(address(), ChannelGroup(ch), ChannelNumber(ch), *f.balance), via);
 }
 
 void LUnitControl::sendDelay(int ch, Via via)
 {
     const auto f = FieldsOf(std::as_const(m_record), ch);
-    dispatch(CM_MCS_DELAY(address(), groupOf(ch), numberOf(ch), *f.delay), via);
+    dispatch(CM_MCS_DELAY(address(), ChannelGroup(ch), ChannelNumber(ch), *f.delay), via);
 }
 
 // --- per-channel setters ----------------------------------------------------------------

@@ -41,6 +41,18 @@ inline int ChannelIndex(int group, int number)
     return -1;
 }
 
+/// Group of a channel index: 0 for the inputs, 1 for the outputs.
+constexpr int ChannelGroup(int channel)
+{
+    return channel < 2 ? 0 : 1;
+}
+
+/// Channel number of a channel index within its group.
+constexpr int ChannelNumber(int channel)
+{
+    return channel < 2 ? channel : channel - 2;
+}
+
 /// One PEQ band in device codes.
 struct PeqBand
 {

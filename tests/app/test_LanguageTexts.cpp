@@ -359,6 +359,8 @@ TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
 // when they are shown, and come back exactly.
 TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
 {
+    // Built on its first use; from then on it is one of the window's small windows.
+    window->fmLevel.get();
     QWidget* level = smallWindow(QStringLiteral("Level Meter"));
     ASSERT_NE(level, nullptr);
     const auto buttons = [](QWidget* small) {
