@@ -3,7 +3,6 @@
 #include "app/ChannelNames.h"
 #include "app/Fmain.h"
 #include "app/ParameterEditing.h"
-#include "model/Lunitcontrol.h"
 
 bool TfmMain::IsUpdating() const
 {
@@ -161,9 +160,7 @@ void TfmMain::UpdateHighPassResponse(QObject* graph)
     const int channel = m_editing->bindings().channelOfGraph(graph);
     if (channel < 0 || !ChannelNames::hasHighPass(channel))
         return;
-    m_editing->showFilter(
-        channel, CurvePart::HighPass,
-        model().highPass(ChannelNames::groupOf(channel), ChannelNames::numberOf(channel)).freq);
+    m_editing->showModelFilter(channel, CurvePart::HighPass);
     m_editing->redraw(channel);
 }
 
@@ -172,9 +169,7 @@ void TfmMain::UpdateLowPassResponse(QObject* graph)
     const int channel = m_editing->bindings().channelOfGraph(graph);
     if (channel < 0 || !ChannelNames::hasLowPass(channel))
         return;
-    m_editing->showFilter(
-        channel, CurvePart::LowPass,
-        model().lowPass(ChannelNames::groupOf(channel), ChannelNames::numberOf(channel)).freq);
+    m_editing->showModelFilter(channel, CurvePart::LowPass);
     m_editing->redraw(channel);
 }
 

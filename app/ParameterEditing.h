@@ -94,6 +94,9 @@ public:
     /// Puts the channel's high-pass or low-pass at a frequency index on its curve; an index
     /// of 0 switches a high-pass off, its handle staying at the lowest corner.
     void showFilter(int channel, CurvePart part, int index);
+    /// Puts the channel's high-pass or low-pass as the model holds it on its curve; nothing
+    /// where the channel's graph has no such filter.
+    void showModelFilter(int channel, CurvePart part);
     /// Puts every part of a channel, from its PEQ editor and the model's filters, on its
     /// curve and redraws it.
     void showChannel(int channel);

@@ -72,14 +72,20 @@ void ParameterEditing::showFilter(int channel, CurvePart part, int index)
                            Scales::FrequencyOfIndex(index > 0 ? index : 1), Plot::kHighPassFirst);
 }
 
-void ParameterEditing::showChannel(int channel)
+void ParameterEditing::showModelFilter(int channel, CurvePart part)
 {
     const int group = ChannelNames::groupOf(channel);
     const int number = ChannelNames::numberOf(channel);
+    if (part == CurvePart::HighPass && ChannelNames::hasHighPass(channel))
+        showFilter(channel, part, model().highPass(group, number).freq);
+    else if (part == CurvePart::LowPass && ChannelNames::hasLowPass(channel))
+        showFilter(channel, part, model().lowPass(group, number).freq);
+}
+
+void ParameterEditing::showChannel(int channel)
+{
     showPeq(channel);
-    if (ChannelNames::hasHighPass(channel))
-        showFilter(channel, CurvePart::HighPass, model().highPass(group, number).freq);
-    if (ChannelNames::hasLowPass(channel))
-        showFilter(channel, CurvePart::LowPass, model().lowPass(group, number).freq);
+    showModelFilter(channel, CurvePart::HighPass);
+    showModelFilter(channel, CurvePart::LowPass);
     redraw(channel);
 }
