@@ -28,7 +28,7 @@ class Refresher
 {
 public:
     explicit Refresher(ParameterEditing& editing)
-        : m_editing(editing), m_table(editing.bindings()), m_model(editing.model())
+        : m_table(editing.bindings()), m_model(editing.model())
     {}
 
     // The control of a parameter's row, or nullptr when it was destroyed.
@@ -142,7 +142,6 @@ public:
         text(param, Out3, Scales::SubwooferFreqText(Scales::FrequencyOfIndex(position)));
     }
 
-    ParameterEditing& m_editing;
     const BindingTable& m_table;
     const LUnitControl& m_model;
 };
