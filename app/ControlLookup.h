@@ -11,9 +11,10 @@ int tagOf(const QObject* object);
 /// Gives a control its Tag.
 void setTag(QObject* object, int tag);
 
-/// Finds a window's components by name, ignoring letter case, as the handlers that compose
-/// partner names from pieces need ("tb" + "InA" + "Gain"). Names are cached after the first
-/// search; a miss, a destroyed entry or a renamed entry rescans the window once.
+/// Finds a window's components by name, ignoring letter case, for whatever names a control
+/// rather than holding it (captions, reports, tests); the editing handlers hold theirs in the
+/// binding table. Names are cached after the first search; a miss, a destroyed entry or a
+/// renamed entry rescans the window once.
 class ControlLookup
 {
 public:

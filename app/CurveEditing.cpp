@@ -1,8 +1,10 @@
 // Grabbing and dragging the band markers and filter handles on the six response graphs.
 #include "app/ChannelNames.h"
+#include "app/ControlLookup.h"
 #include "app/CurveGeometry.h"
-#include "app/Fmain.h"
+#include "app/ParameterEditing.h"
 #include "controls/Mypeq.h"
+#include "model/Lunitcontrol.h"
 #include "model/Scales.h"
 #include "response/Lmyfftdraw.h"
 
@@ -17,13 +19,13 @@ using namespace CurveGeometry;
 
 namespace {
 
-// Hands the graphs' mouse events to the window's three handlers. Qt keeps delivering the
+// Hands the graphs' mouse events to the three curve editing handlers. Qt keeps delivering the
 // moves and the release to the graph that took the press, wherever the pointer goes, so a
 // drag always ends on its own graph.
 class GraphMouse : public QObject
 {
 public:
-    explicit GraphMouse(TfmMain* window) : QObject(window), m_window(window) {}
+    explicit GraphMouse(ParameterEditing* editing) : QObject(editing), m_editing(editing) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -33,21 +35,18 @@ protected:
         case QEvent::MouseButtonDblClick: {
             const auto* e = static_cast<QMouseEvent*>(event);
             const QPoint at = e->position().toPoint();
-            m_window->fftInADrawMouseDown(watched, e->button(), e->modifiers(), at.x(), at.y());
+            m_editing->mouseDown(watched, e->button(), at.x(), at.y());
             break;
         }
         case QEvent::MouseMove: {
             const auto* e = static_cast<QMouseEvent*>(event);
             const QPoint at = e->position().toPoint();
-            m_window->fftInADrawMouseMove(watched, e->modifiers(), at.x(), at.y());
+            m_editing->mouseMove(watched, at.x(), at.y());
             break;
         }
-        case QEvent::MouseButtonRelease: {
-            const auto* e = static_cast<QMouseEvent*>(event);
-            const QPoint at = e->position().toPoint();
-            m_window->fftInADrawMouseUp(watched, e->button(), e->modifiers(), at.x(), at.y());
+        case QEvent::MouseButtonRelease:
+            m_editing->mouseUp();
             break;
-        }
         default:
             break;
         }
@@ -55,7 +54,7 @@ protected:
     }
 
 private:
-    TfmMain* m_window;
+    ParameterEditing* m_editing;
 };
 
 // A graph under the pointer with its channel, PEQ editor and plot area.
@@ -80,15 +79,17 @@ struct Target
     }
 };
 
-std::optional<Target> targetOf(TfmMain& window, QObject* sender, int x, int y)
+std::optional<Target> targetOf(const ParameterEditing& editing, QObject* sender, int x, int y)
 {
     Target t;
-    t.graph = qobject_cast<LMyFFTDraw*>(sender);
-    if (!t.graph)
+    t.channel = editing.bindings().channelOfGraph(sender);
+    if (t.channel < 0)
         return std::nullopt;
-    t.channel = tagOf(t.graph);
-    t.peq = window.findControl<TMyPEQ>(ChannelNames::controlName("peq", t.channel, "Peq"));
-    t.plot = window.plot(t.channel);
+    const ChannelWidgets widgets = editing.bindings().channel(t.channel);
+    t.graph = widgets.graph;
+    t.peq = widgets.peq;
+    t.plot = editing.plot(t.channel);
+    Q_ASSERT(t.peq && t.plot);
     if (!t.peq || !t.plot)
         return std::nullopt;
     t.frame = {t.graph->XMin(), t.graph->XMax(),         t.graph->YMin(),
@@ -101,7 +102,7 @@ std::optional<Target> targetOf(TfmMain& window, QObject* sender, int x, int y)
     return t;
 }
 
-void dragBand(TfmMain& window, const Target& t, int band)
+void dragBand(ParameterEditing& editing, const Target& t, int band)
 {
     if (band >= t.bandCount())
         return;
@@ -119,9 +120,8 @@ void dragBand(TfmMain& window, const Target& t, int band)
         t.peq->SetFreqValue(band, static_cast<float>(hz));
         t.peq->SetGainValue(band, static_cast<float>(gain));
     }
-    t.plot->SetSection(band, bypass ? 0.0 : gain, hz, q, type + 1);
-    t.plot->PlaceMarker(band, gain, Plot::kSquare);
-    window.DrawTotal(t.channel);
+    editing.showBand(t.channel, band, gain, hz, q, type, bypass);
+    editing.redraw(t.channel);
 
     PeqBand value;
     value.gain = static_cast<uint8_t>(std::clamp(Scales::PeqGainCodeOfDb(gain), 0, 255));
@@ -129,15 +129,17 @@ void dragBand(TfmMain& window, const Target& t, int band)
         static_cast<uint16_t>(std::clamp(Scales::IndexOfFrequency(hz), 0, Scales::kFreqIndexMax));
     value.q = static_cast<uint8_t>(std::clamp(t.peq->qPosition(band), 0, Scales::kQCodeMax));
     value.type = static_cast<uint8_t>(std::clamp(type, 0, 255));
-    window.model().SetPeqBand(ChannelNames::groupOf(t.channel), ChannelNames::numberOf(t.channel),
-                              band, value, bypass);
+    editing.model().SetPeqBand(ChannelNames::groupOf(t.channel), ChannelNames::numberOf(t.channel),
+                               band, value, bypass);
 }
 
-void dragHandle(TfmMain& window, const Target& t, int handle)
+void dragHandle(ParameterEditing& editing, const Target& t, int handle)
 {
     const bool lowPass = handle == kLowPassHandle;
-    auto* bar = window.findControl<QAbstractSlider>(
-        ChannelNames::controlName("tb", t.channel, lowPass ? "LpFreq" : "HpFreq"));
+    const Binding* row =
+        editing.bindings().row(lowPass ? Param::LowPass : Param::HighPass, t.channel);
+    auto* bar = row ? qobject_cast<QAbstractSlider*>(row->control) : nullptr;
+    // Only the channels that place the handle have its bar.
     if (!bar)
         return;
     const int before = bar->value();
@@ -147,35 +149,33 @@ void dragHandle(TfmMain& window, const Target& t, int handle)
     if (bar->value() == before) {
         const int group = ChannelNames::groupOf(t.channel);
         const int number = ChannelNames::numberOf(t.channel);
-        LUnitControl& model = window.model();
+        LUnitControl& model = editing.model();
         if (lowPass)
             model.SetLowPass(group, number, model.lowPass(group, number).type, bar->value());
         else
             model.SetHighPass(group, number, model.highPass(group, number).type, bar->value());
     }
-    window.DrawTotal(t.channel);
+    editing.redraw(t.channel);
 }
 
 } // namespace
 
-void TfmMain::connectCurveEditing()
+void ParameterEditing::connectCurveEditing()
 {
     auto* mouse = new GraphMouse(this);
     for (int channel = 0; channel < ChannelNames::kChannels; ++channel)
-        if (auto* graph =
-                findControl<LMyFFTDraw>(ChannelNames::controlName("fft", channel, "Draw"))) {
+        if (LMyFFTDraw* graph = m_table.channel(channel).graph) {
             // Moves without a button give the hover feedback.
             graph->setMouseTracking(true);
             graph->installEventFilter(mouse);
         }
 }
 
-void TfmMain::fftInADrawMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers,
-                                  int X, int Y)
+void ParameterEditing::mouseDown(QObject* sender, Qt::MouseButton button, int x, int y)
 {
     selectedMarker = -1;
-    const auto t = targetOf(*this, Sender, X, Y);
-    if (!t || Button != Qt::LeftButton)
+    const auto t = targetOf(*this, sender, x, y);
+    if (!t || button != Qt::LeftButton)
         return;
     // Lower numbers are tried last and win: bands before handles, the lowest band first.
     for (int marker : Candidates(t->channel, t->bandCount())) {
@@ -190,9 +190,9 @@ void TfmMain::fftInADrawMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::K
     }
 }
 
-void TfmMain::fftInADrawMouseMove(QObject* Sender, Qt::KeyboardModifiers, int X, int Y)
+void ParameterEditing::mouseMove(QObject* sender, int x, int y)
 {
-    const auto t = targetOf(*this, Sender, X, Y);
+    const auto t = targetOf(*this, sender, x, y);
     if (!t)
         return;
     if (selectedMarker == kLowPassHandle || selectedMarker == kHighPassHandle) {
@@ -217,7 +217,7 @@ void TfmMain::fftInADrawMouseMove(QObject* Sender, Qt::KeyboardModifiers, int X,
     t->graph->setCursor(shape);
 }
 
-void TfmMain::fftInADrawMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void ParameterEditing::mouseUp()
 {
     selectedMarker = -1;
 }

@@ -1,25 +1,19 @@
-// Balances, the subwoofer's AGC and sync, the switches and choices, the key shift and mute.
-#include "app/ChannelNames.h"
-#include "app/EditingSupport.h"
+// The check boxes and radio groups, the key shift and mute.
+#include "app/ControlLookup.h"
 #include "app/Fmain.h"
+#include "app/ParameterEditing.h"
 #include "app/RadioGroup.h"
 #include "controls/ClickPanel.h"
-#include "controls/Texts.h"
+#include "model/Lunitcontrol.h"
 #include "model/Scales.h"
 #include "widgets/PipeIndicator.h"
 
 #include <QCheckBox>
-#include <QLabel>
-
-using ChannelNames::controlName;
-using namespace EditingSupport;
 
 namespace {
 
 constexpr int kKeyLowest = 0;
 constexpr int kKeyHighest = 10;
-// Text number of the caption beside the centre output's mic effect box.
-constexpr int kCntMicText = 30075;
 
 // Tags of the three key buttons.
 enum KeyButton
@@ -31,82 +25,41 @@ enum KeyButton
 
 } // namespace
 
-void TfmMain::tbOut1BalChange(QObject* Sender)
+void ParameterEditing::choiceChanged(QObject* sender, std::initializer_list<Param> params)
 {
-    auto* bar = qobject_cast<QAbstractSlider*>(Sender);
-    const int tag = tagOf(Sender);
-    auto* box = findControl<QLineEdit>(controlName("ed", tag, "Bal"));
-    if (!bar || !box)
+    const Binding* row = m_table.rowOf(sender, params);
+    if (!row)
         return;
-    setBoxText(box, Scales::BalanceText(bar->value()));
-    if (!IsUpdating())
-        model().SetBalance(ChannelNames::groupOf(tag), ChannelNames::numberOf(tag), bar->value());
-}
-
-void TfmMain::tbOut3AgcChange(QObject* Sender)
-{
-    auto* bar = qobject_cast<QAbstractSlider*>(Sender);
-    auto* box = findControl<QLineEdit>(controlName("ed", tagOf(Sender), "Agc"));
-    if (!bar || !box)
+    int value = -1;
+    if (const auto* box = qobject_cast<QCheckBox*>(sender))
+        value = box->isChecked() ? 1 : 0;
+    else if (const auto* group = qobject_cast<RadioGroup*>(sender))
+        value = group->itemIndex();
+    if (value < 0)
         return;
-    const int code = bar->value() - bar->minimum();
-    if (!IsUpdating())
-        model().SetAgc(code);
-    setBoxText(box, Scales::AgcText(code));
+    if (!m_updating)
+        row->store(model(), value);
+    if (row->text)
+        BindingText::set(row->box, QString::fromStdString(row->text(value)));
 }
 
-void TfmMain::cbOut3SyncClick(QObject* Sender)
+void ParameterEditing::keyClicked(QObject* sender)
 {
-    auto* box = qobject_cast<QCheckBox*>(Sender);
-    if (box && !IsUpdating())
-        model().SetSync(box->isChecked() ? 1 : 0);
+    stepKey(tagOf(sender));
 }
 
-void TfmMain::cbCntMicBalClick(QObject* Sender)
-{
-    auto* box = qobject_cast<QCheckBox*>(Sender);
-    if (!box)
-        return;
-    if (!IsUpdating())
-        model().SetMicEffect(box->isChecked() ? 1 : 0);
-    if (auto* label = findControl<QLabel>(QStringLiteral("lCntMic")))
-        label->setText(LoadText(kCntMicText));
-}
-
-void TfmMain::rgMicFbtClick(QObject* Sender)
-{
-    auto* group = qobject_cast<RadioGroup*>(Sender);
-    if (group && group->itemIndex() >= 0 && !IsUpdating())
-        model().SetFbtLevel(group->itemIndex());
-}
-
-void TfmMain::rgInSelectClick(QObject* Sender)
-{
-    auto* group = qobject_cast<RadioGroup*>(Sender);
-    if (group && group->itemIndex() >= 0 && !IsUpdating())
-        model().SetInputSelect(group->itemIndex());
-}
-
-void TfmMain::bKeyUpClick(QObject* Sender)
-{
-    stepKey(tagOf(Sender));
-}
-
-void TfmMain::stepKey(int button)
+void ParameterEditing::stepKey(int button)
 {
     if (button != KeyUp && button != KeyNormal && button != KeyDown)
         return;
-    int& key = m_editing.keyValue;
+    int& key = m_keyValue;
     if (key < 0)
         key = qBound(kKeyLowest, model().keyShift(), kKeyHighest);
-    const auto pipe = [this](int value) {
-        return findControl<PipeIndicator>(QStringLiteral("ipKey%1").arg(value));
-    };
     const auto moveTo = [&](int value) {
-        if (PipeIndicator* old = pipe(key))
+        if (PipeIndicator* old = m_table.pipe(key))
             old->setUnlit();
         key = value;
-        if (PipeIndicator* lit = pipe(key))
+        if (PipeIndicator* lit = m_table.pipe(key))
             lit->setColor(keyPipeColor(key));
     };
     if (button == KeyUp && key < kKeyHighest)
@@ -116,19 +69,18 @@ void TfmMain::stepKey(int button)
     else if (button == KeyDown && key > kKeyLowest)
         moveTo(key - 1);
     // Sent also when the key stayed where it was, so a press always tells the unit.
-    if (!IsUpdating())
+    if (!m_updating)
         model().SetKeyShift(key);
 }
 
-void TfmMain::plInAMuteClick(QObject*)
+void ParameterEditing::muteClicked()
 {
-    auto* panel = findControl<ClickPanel>(QStringLiteral("plInAMute"));
-    if (!panel)
-        return;
+    ClickPanel* panel = m_window.plInAMute;
+    Q_ASSERT(panel);
     const bool mute = !panel->isLowered();
     panel->setLowered(mute);
     // An invalid colour gives the panel back the button face.
     panel->setColor(mute ? QColor(Qt::red) : QColor());
-    if (!IsUpdating())
+    if (!m_updating)
         model().SetMute(mute ? 1 : 0);
 }

@@ -3,10 +3,7 @@
 #include "app/CurveGeometry.h"
 
 #include <QAbstractSlider>
-#include <QLineEdit>
 #include <QSignalBlocker>
-#include <QString>
-#include <string>
 
 /// Small steps the editing handlers and the refresh share.
 namespace EditingSupport {
@@ -15,12 +12,6 @@ namespace EditingSupport {
 /// step of frequency index 118.
 constexpr double kSubwooferTopBand = 300.0;
 constexpr float kSubwooferBandLimit = float(CurveGeometry::kSubwooferTopHz);
-
-/// Writes a display text into a read-only value box.
-inline void setBoxText(QLineEdit* box, const std::string& text)
-{
-    box->setText(QString::fromStdString(text));
-}
 
 /// Moves a twin slider without running its own handler: the caller has already stored and
 /// sent the value, and the twin's handler would only send the same command once more.

@@ -4,7 +4,6 @@
 #include "app/FilterImportDialog.h"
 #include "app/Fmain.h"
 #include "app/Prompts.h"
-#include "app/RefreshSteps.h"
 #include "exchange/FilterFile.h"
 
 #include <QFile>
@@ -26,24 +25,6 @@ std::vector<PeqBand> BandsOf(const TfmMain& window, int channel)
 }
 
 } // namespace
-
-void TfmMain::ApplyPeqBands(int channel, const std::vector<PeqBand>& bands,
-                            const std::vector<bool>& bypass)
-{
-    const int group = ChannelNames::groupOf(channel);
-    const int number = ChannelNames::numberOf(channel);
-    const int count = std::min(int(bands.size()), BandsOfChannel(channel).count);
-    {
-        const UpdatingScope updating(*this);
-        for (int band = 0; band < count; ++band)
-            model().SetPeqBand(group, number, band, bands[std::size_t(band)],
-                               std::size_t(band) < bypass.size() && bypass[std::size_t(band)]);
-        RefreshSteps::peqBands(*this, channel);
-    }
-    UpdatePeqResponse(findControl(ChannelNames::controlName("fft", channel, "Draw")));
-    for (int band = 0; band < count; ++band)
-        model().SendPeqBand(group, number, band);
-}
 
 int ShownChannel(const TfmMain& window)
 {

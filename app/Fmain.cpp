@@ -3,6 +3,7 @@
 
 #include "app/Fcomoption.h"
 #include "app/PageBuilder.h"
+#include "app/ParameterEditing.h"
 #include "app/ProductInfo.h"
 #include "app/Prompts.h"
 #include "app/StartUpProgress.h"
@@ -33,7 +34,8 @@ constexpr int kDesignPointSize = 8;
 } // namespace
 
 TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts), m_lookup(this)
+    : QMainWindow(parent), m_editing(std::make_unique<ParameterEditing>(*this)),
+      selectedMarker(m_editing->selectedMarker), m_prompts(prompts), m_lookup(this)
 {
     initResources();
     setObjectName(QStringLiteral("fmMain"));
@@ -79,18 +81,17 @@ void TfmMain::FormCreate()
 {
     m_unitAddress = 0;
     selectedMarker = -1;
-    m_updating = true;
+    m_editing->setUpdating(true);
     pcMenuTab->setCurrentWidget(tsPreset);
     // The graphs get their response computations before the model exists, so the first
     // refresh can draw every curve.
-    createPlots();
+    m_editing->createPlots();
     m_model = std::make_unique<LUnitControl>(*this);
-    connectEditingHandlers();
-    connectCurveEditing();
+    m_editing->connectHandlers();
     // Every control is set from the model here, while the updating flag keeps the setters
     // from sending.
     RefreshFromModel();
-    m_updating = false;
+    m_editing->setUpdating(false);
     // The captions of the current language are applied last, over the design texts.
     applyStartCaptions();
 }

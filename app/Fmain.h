@@ -34,6 +34,7 @@ class QColor;
 class TfmLevel;
 class TfmPhaser;
 class TfmReverb;
+class ParameterEditing;
 
 /// The editor's main window: menus, tool bar, one page per channel, the preset strip and
 /// the status bar. It lives for the whole run and owns the parameter model; the model
@@ -82,7 +83,7 @@ public:
     // LUnitControlOwner
     void SendCommand(const LCmd& cmd, bool append) override;
     uint8_t UnitAddress() const override { return uint8_t(m_unitAddress); }
-    bool IsUpdating() const override { return m_updating; }
+    bool IsUpdating() const override;
 
     // LLinkOwner
     void OnLinkFrame(const std::vector<uint8_t>& frame) override;
@@ -138,10 +139,11 @@ private:
 public:
     // ---- end of device session ----
 
-    // ---- Parameter editing, refresh from the model, responses and curve editing
-    //      (Editing*.cpp, Refresh*.cpp, Responses.cpp, CurveEditing.cpp) ----
-    /// @name Parameter handlers. One serves every control of its kind; the Tag of Sender
-    /// (the control that raised the event) picks the channel and the partner controls.
+    // ---- Parameter editing, refresh from the model, responses and curve editing: names
+    //      kept on the window, forwarded to ParameterEditing (EditingForwarding.cpp) ----
+    /// @name Parameter handlers. One serves every control of its kind; the binding row of
+    /// Sender (the control that raised the event) names the channel and the partner controls,
+    /// and a Sender bound to no parameter of the kind is ignored.
     ///@{
     void tbInAGainChange(QObject* Sender);
     void tbInAGainBackupChange(QObject* Sender);
@@ -203,42 +205,16 @@ public:
     /// The response computation of channel 0..5, or nullptr.
     Plot* plot(int channel) const;
     /// The key shift the key buttons step from, -1 until it is first taken from the model.
-    int keyWorkingValue() const { return m_editing.keyValue; }
+    int keyWorkingValue() const;
+    /// The binding table, handlers, refresh, curves and curve editing behind the names above.
+    ParameterEditing& editing() const { return *m_editing; }
 
 private:
-    /// Raises the updating flag for its lifetime and then puts back what it was, also when
-    /// the work in between ends early.
-    class UpdatingScope
-    {
-    public:
-        explicit UpdatingScope(TfmMain& window) : m_window(window), m_was(window.m_updating)
-        {
-            window.m_updating = true;
-        }
-        ~UpdatingScope() { m_window.m_updating = m_was; }
-        UpdatingScope(const UpdatingScope&) = delete;
-        UpdatingScope& operator=(const UpdatingScope&) = delete;
+    std::unique_ptr<ParameterEditing> m_editing;
 
-    private:
-        TfmMain& m_window;
-        bool m_was;
-    };
-    /// State the editing handlers keep for the run.
-    struct EditingState
-    {
-        int keyValue = -1;       //!< key working value; -1 until first taken from the model
-        bool clampGuard = false; //!< a subwoofer band is being corrected to 300.8 Hz
-    };
-    void createPlots();
-    void connectEditingHandlers();
-    void connectCurveEditing();
-    void gainChanged(QObject* bar, const char* edit, const char* mirror, const char* mirrorEdit);
-    void limitChanging(QObject* upDown, int requested, const char* edit, const char* mirror,
-                       const char* mirrorEdit);
-    void stepKey(int button);
-
-    std::array<std::unique_ptr<Plot>, 6> m_plots;
-    EditingState m_editing;
+public:
+    /// Index of the response-graph marker being dragged, -1 when none.
+    int& selectedMarker;
 
 public:
     // ---- end of parameter editing ----
@@ -291,9 +267,6 @@ private:
 
 public:
     // ---- end of auxiliary windows ----
-
-    /// Index of the response-graph marker being dragged, -1 when none.
-    int selectedMarker = -1;
 
     // Menus and their items, named as the handlers expect them.
     QMenu* File = nullptr;
@@ -406,6 +379,5 @@ private:
     TfmCom* m_fmCom = nullptr;
     QString m_selectedComPort;
     int m_unitAddress = 0;
-    bool m_updating = false;
     QLabel* m_statusPanels[3] = {};
 };

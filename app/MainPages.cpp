@@ -1,5 +1,6 @@
 #include "app/MainPages.h"
 #include "app/Fmain.h"
+#include "app/ParameterEditing.h"
 
 #include <QTabWidget>
 
@@ -33,11 +34,11 @@ void TfmMain::createPages()
     pcMenuTab->setTabEnabled(block, false);
     tsBlock->setEnabled(false);
 
-    MainPages::buildGainPage(tsPreset);
-    MainPages::buildMusicPage(tsMusic);
-    MainPages::buildMicPage(tsMic);
-    MainPages::buildEffectPage(tsEffect);
-    MainPages::buildMainPage(tsMain);
-    MainPages::buildCenterPage(tsCenter);
-    MainPages::buildSubwooferPage(tsSubwoofer);
+    MainPages::buildGainPage(tsPreset, m_editing->bindings());
+    MainPages::buildMusicPage(tsMusic, m_editing->bindings());
+    MainPages::buildMicPage(tsMic, m_editing->bindings());
+    MainPages::buildEffectPage(tsEffect, m_editing->bindings());
+    MainPages::buildMainPage(tsMain, m_editing->bindings());
+    MainPages::buildCenterPage(tsCenter, m_editing->bindings());
+    MainPages::buildSubwooferPage(tsSubwoofer, m_editing->bindings());
 }

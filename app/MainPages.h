@@ -1,17 +1,18 @@
 #pragma once
 
+class BindingTable;
 class QWidget;
 
-/// Each builder puts one page's titled panel and controls on the page. The controls are
-/// found later by name, so nothing is handed back.
+/// Each builder puts one page's titled panel and controls on the page, and adds a binding
+/// row to table for every parameter control it makes.
 namespace MainPages {
 
-void buildGainPage(QWidget* page);      //!< gain and limit mirrors of every channel
-void buildMusicPage(QWidget* page);     //!< MUSIC input
-void buildMicPage(QWidget* page);       //!< MIC input
-void buildEffectPage(QWidget* page);    //!< echo, reverb and the effect output
-void buildMainPage(QWidget* page);      //!< Main L/R output
-void buildCenterPage(QWidget* page);    //!< Center and Aux outputs
-void buildSubwooferPage(QWidget* page); //!< Subwoofer output
+void buildGainPage(QWidget* page, BindingTable& table);      //!< gain and limit mirrors
+void buildMusicPage(QWidget* page, BindingTable& table);     //!< MUSIC input
+void buildMicPage(QWidget* page, BindingTable& table);       //!< MIC input
+void buildEffectPage(QWidget* page, BindingTable& table);    //!< echo, reverb, effect output
+void buildMainPage(QWidget* page, BindingTable& table);      //!< Main L/R output
+void buildCenterPage(QWidget* page, BindingTable& table);    //!< Center and Aux outputs
+void buildSubwooferPage(QWidget* page, BindingTable& table); //!< Subwoofer output
 
 } // namespace MainPages

@@ -17,11 +17,13 @@ constexpr int kMic = 0;
 constexpr int kTop = InstrumentPanel::kTitleHeight + 6;
 constexpr int kColumnWidth = 72;
 
-// The columns of one group box, side by side from the group's left edge.
-void groupColumns(QGroupBox* box, const SliderSpec* specs, int count)
+// The columns of one group box, side by side from the group's left edge; all of them
+// parameters of the MIC's effect chain.
+void groupColumns(BindingTable& table, QGroupBox* box, const Param* params, const SliderSpec* specs,
+                  int count)
 {
     for (int i = 0; i < count; ++i)
-        sliderColumn(box, specs[i],
+        sliderColumn(table, {params[i], kMic}, box, specs[i],
                      QRect(6 + i * kColumnWidth, 20, kColumnWidth, box->height() - 26));
 }
 
@@ -34,7 +36,7 @@ PositionText highCutText()
 
 namespace MainPages {
 
-void buildEffectPage(QWidget* page)
+void buildEffectPage(QWidget* page, BindingTable& table)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelEffect", QObject::tr("Echo & Reverb"));
     // The Effect/Aux output's own curve and bands: the effect return is shaped there.
@@ -55,7 +57,8 @@ void buildEffectPage(QWidget* page)
         {"stMicRepeat", QObject::tr("Repeat"), "tbInAEchoRepeat", "edInAEchoRepeat", 0, -100, 0,
          negatedText(&Scales::EchoRepeatText)},
     };
-    groupColumns(echo, echoSpecs, 3);
+    const Param echoParams[] = {Param::EchoDelay, Param::EchoLevel, Param::EchoRepeat};
+    groupColumns(table, echo, echoParams, echoSpecs, 3);
 
     QGroupBox* reverb = group(panel, "gbReverbFun", QObject::tr(" Reverb "),
                               QRect(echo->geometry().right() + 7, top, groupWidth(5), height));
@@ -71,7 +74,9 @@ void buildEffectPage(QWidget* page)
         {"stMicHighCut", QObject::tr("HiCut"), "tbInARvbHighCut", "edInARvbHighCut", kMic, 200, 300,
          highCutText()},
     };
-    groupColumns(reverb, reverbSpecs, 5);
+    const Param reverbParams[] = {Param::ReverbLevel, Param::ReverbTime, Param::ReverbPreDelay,
+                                  Param::ReverbExciter, Param::HighCut};
+    groupColumns(table, reverb, reverbParams, reverbSpecs, 5);
 
     QGroupBox* effect = group(panel, "gbEffectFun", QObject::tr(" Effect"),
                               QRect(reverb->geometry().right() + 7, top, groupWidth(2), height));
@@ -81,17 +86,19 @@ void buildEffectPage(QWidget* page)
         {"stMicDouble", QObject::tr("Double"), "tbInAEchoDouble", "edInAEchoDouble", 1, -100, 0,
          negatedText(&Scales::EchoDoubleText)},
     };
-    groupColumns(effect, effectSpecs, 2);
+    const Param effectParams[] = {Param::ReverbStereo, Param::EchoDouble};
+    groupColumns(table, effect, effectParams, effectSpecs, 2);
 
     const int levelLeft = effect->geometry().right() + 7;
-    sliderColumn(panel,
+    sliderColumn(table, {Param::Effect, kMic}, panel,
                  {"stMicEffect", QObject::tr("Level"), "tbInAEffect", "edInAEffect", 2, -100, 0,
                   negatedText(&Scales::EffectLevelText)},
                  QRect(levelLeft, top + 20, 872 - levelLeft, height - 26));
+    bindChannel(table, 5, curve, bands);
     stretchWith(panel, curve, bands);
 }
 
-void buildGainPage(QWidget* page)
+void buildGainPage(QWidget* page, BindingTable& table)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelGain", QObject::tr("Gain"));
     constexpr int kColumns = 9;
@@ -99,18 +106,18 @@ void buildGainPage(QWidget* page)
     const int width = (872 - kLeft) / kColumns;
     const auto at = [&](int index) { return QRect(kLeft + index * width, kTop + 14, width, 386); };
 
-    sliderColumn(panel,
+    sliderColumn(table, {Param::GainMirror, 0}, panel,
                  {"stMicGainBackup", QObject::tr("Mic"), "tbInAGainBackup", "edInAGainBackup", 0,
                   -24, 90, gainText()},
                  at(0));
-    limitColumn(panel, "lInALimitBackup", QObject::tr("   Limit"), "udInALimitBackup",
-                "edInALimitBackup", 0, at(1));
-    sliderColumn(panel,
+    limitColumn(table, Param::LimitMirror, panel, "lInALimitBackup", QObject::tr("   Limit"),
+                "udInALimitBackup", "edInALimitBackup", 0, at(1));
+    sliderColumn(table, {Param::GainMirror, 1}, panel,
                  {"stMusicLevelBackup", QObject::tr("Music"), "tbInBGainBackup", "edInBGainBackup",
                   1, -24, 90, gainText()},
                  at(2));
-    limitColumn(panel, "lInBLimitBackup", QObject::tr("   Limit"), "udInBLimitBackup",
-                "edInBLimitBackup", 1, at(3));
+    limitColumn(table, Param::LimitMirror, panel, "lInBLimitBackup", QObject::tr("   Limit"),
+                "udInBLimitBackup", "edInBLimitBackup", 1, at(3));
     const SliderSpec outputs[] = {
         {"stMainLevelBackup", QObject::tr("L/R"), "tbOut1GainBackup", "edOut1GainBackup", 2, -12,
          90, gainText()},
@@ -122,8 +129,8 @@ void buildGainPage(QWidget* page)
          gainText()},
     };
     for (int i = 0; i < 4; ++i)
-        sliderColumn(panel, outputs[i], at(4 + i));
-    sliderColumn(panel,
+        sliderColumn(table, {Param::GainMirror, outputs[i].tag}, panel, outputs[i], at(4 + i));
+    sliderColumn(table, {Param::EffectMirror, kMic}, panel,
                  {"stEffectLevelBackup", QObject::tr("Effect"), "tbInAEffectBackup",
                   "edInAEffectBackup", 2, -100, 0, negatedText(&Scales::EffectLevelText)},
                  at(8));

@@ -1,4 +1,5 @@
 #include "app/ControlLookup.h"
+#include "app/EditingRows.h"
 #include "app/MainPages.h"
 #include "app/PageBuilder.h"
 #include "controls/Mypeq.h"
@@ -11,6 +12,8 @@
 #include <QGroupBox>
 #include <QObject>
 #include <QPushButton>
+
+#include <array>
 
 using namespace PageBuilder;
 
@@ -42,31 +45,34 @@ QRect column(int index, int count)
 }
 
 // High-pass, gate, gain and limit columns, the same on both inputs.
-void inputColumns(QWidget* panel, int tag, int count, const char* const captions[4],
-                  const QString captionTexts[4], const char* const names[7])
+void inputColumns(BindingTable& table, QWidget* panel, int tag, int count,
+                  const char* const captions[4], const QString captionTexts[4],
+                  const char* const names[7])
 {
-    sliderColumn(panel,
+    sliderColumn(table, {Param::HighPass, tag}, panel,
                  {captions[0], captionTexts[0], names[0], names[1], tag, 0, 300, highPassText()},
                  column(0, count));
-    sliderColumn(panel,
+    sliderColumn(table, {Param::Gate, tag}, panel,
                  {captions[1], captionTexts[1], names[2], names[3], tag, 0, 180, gateText(), true},
                  column(1, count));
-    sliderColumn(panel,
+    sliderColumn(table, {Param::Gain, tag}, panel,
                  {captions[2], captionTexts[2], names[4], names[5], tag, -24, 90, gainText()},
                  column(2, count));
-    limitColumn(panel, captions[3], captionTexts[3], names[6],
+    limitColumn(table, Param::Limit, panel, captions[3], captionTexts[3], names[6],
                 tag == kMic ? "edInALimit" : "edInBLimit", tag, column(3, count));
 }
 
-void keyShift(QWidget* panel)
+void keyShift(BindingTable& table, QWidget* panel)
 {
     QGroupBox* key = group(panel, "gbMusicKey", QObject::tr("Key "),
                            QRect(kGraph.right() + 9, kTop, 212, kGraph.height()));
     constexpr int kPipeWidth = 12;
     constexpr int kPipeStep = 18;
     const int left = (key->width() - (10 * kPipeStep + kPipeWidth)) / 2;
+    std::array<PipeIndicator*, 11> pipes{};
     for (int i = 0; i <= 10; ++i) {
         auto* pipe = new PipeIndicator(key);
+        pipes[std::size_t(i)] = pipe;
         pipe->setObjectName(QStringLiteral("ipKey%1").arg(i));
         setTag(pipe, i);
         pipe->setGeometry(left + i * kPipeStep, 26, kPipeWidth, 120);
@@ -80,19 +86,22 @@ void keyShift(QWidget* panel)
     // Lower keys to the left, as the pipes run.
     const Button buttons[] = {
         {"bKeuDown", "\u25BC", 2}, {"bKeyNormal", "\u2593", 1}, {"bKeyUp", "\u25B2", 0}};
+    std::array<QPushButton*, 3> byTag{};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(buttons[i].text), key);
         button->setObjectName(QLatin1String(buttons[i].name));
         setTag(button, buttons[i].tag);
         button->setGeometry(left - 4 + i * 66, 160, 56, 30);
+        byTag[std::size_t(buttons[i].tag)] = button;
     }
+    table.addKeys(byTag, pipes);
 }
 
 } // namespace
 
 namespace MainPages {
 
-void buildMicPage(QWidget* page)
+void buildMicPage(QWidget* page, BindingTable& table)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelInA", QObject::tr("Mic"));
     LMyFFTDraw* curve = graph(panel, "fftInADraw", kMic, kGraph);
@@ -105,6 +114,7 @@ void buildMicPage(QWidget* page)
     fbt->setObjectName(QStringLiteral("rgMicFbt"));
     setTag(fbt, kMic);
     fbt->setItemIndex(0);
+    table.add(EditingRows::make(Param::Fbt, kMic, fbt));
     fbt->setGeometry(kGraph.right() + 9, kTop + kCaptionHeight, 212,
                      kGraph.height() - kCaptionHeight);
 
@@ -114,15 +124,16 @@ void buildMicPage(QWidget* page)
                              QObject::tr("   Limit")};
     const char* const names[] = {"tbInAHpFreq", "edInAHpFreq", "tbInAGate", "edInAGate",
                                  "tbInAGain",   "edInAGain",   "udInALimit"};
-    inputColumns(panel, kMic, 4, captions, texts, names);
+    inputColumns(table, panel, kMic, 4, captions, texts, names);
+    bindChannel(table, kMic, curve, bands);
     stretchWith(panel, curve, bands);
 }
 
-void buildMusicPage(QWidget* page)
+void buildMusicPage(QWidget* page, BindingTable& table)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelInB", QObject::tr("Music"));
     LMyFFTDraw* curve = graph(panel, "fftInBDraw", kMusic, kGraph);
-    keyShift(panel);
+    keyShift(table, panel);
 
     TMyPEQ* bands = peq(panel, "peqInBPeq", kMusic, 5, kPeq);
     const char* const captions[] = {"stMusicHpf", "stMusicGate", "stMusicLevel", "lInBLimit"};
@@ -130,7 +141,8 @@ void buildMusicPage(QWidget* page)
                              QObject::tr("   Limit")};
     const char* const names[] = {"tbInBHpFreq", "edInBHpFreq", "tbInBGate", "edInBGate",
                                  "tbInBGain",   "edInBGain",   "udInBLimit"};
-    inputColumns(panel, kMusic, 5, captions, texts, names);
+    inputColumns(table, panel, kMusic, 5, captions, texts, names);
+    bindChannel(table, kMusic, curve, bands);
 
     const QRect last = column(4, 5);
     caption(panel, "stMusicSel", QObject::tr("Select"),
@@ -140,6 +152,7 @@ void buildMusicPage(QWidget* page)
     select->setObjectName(QStringLiteral("rgInSelect"));
     setTag(select, kMusic);
     select->setItemIndex(0);
+    table.add(EditingRows::make(Param::InputSelect, kMusic, select));
     select->setGeometry(last.x() + 2, last.y() + kCaptionHeight + 3, last.width() - 4, 96);
     stretchWith(panel, curve, bands);
 }

@@ -1,13 +1,17 @@
 #include "app/ControlLookup.h"
+#include "app/EditingRows.h"
 #include "app/MainPages.h"
 #include "app/PageBuilder.h"
 #include "controls/Lmytrackbar.h"
 #include "controls/Mypeq.h"
+#include "controls/Texts.h"
 #include "model/Scales.h"
 #include "response/Lmyfftdraw.h"
 #include "widgets/InstrumentPanel.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 
 using namespace PageBuilder;
@@ -16,6 +20,8 @@ namespace {
 
 constexpr int kTop = InstrumentPanel::kTitleHeight + 6;
 constexpr int kBottom = 466;
+// Text number of the caption beside the centre output's mic effect box.
+constexpr int kCntMicText = 30075;
 
 struct Output
 {
@@ -55,29 +61,33 @@ QRect nextColumn(int& left, int width)
     return column;
 }
 
-// A balance column with the names of its two ends just above and below the bar.
-void balanceColumn(QWidget* panel, const SliderSpec& def, const QRect& column, const char* topName,
-                   const QString& topText, const char* bottomName, const QString& bottomText)
+// A balance column with the names of its two ends just above and below the bar. Returns the
+// name below the bar.
+QLabel* balanceColumn(BindingTable& table, QWidget* panel, const SliderSpec& def,
+                      const QRect& column, const char* topName, const QString& topText,
+                      const char* bottomName, const QString& bottomText)
 {
-    const LMyTrackBar* bar = sliderColumn(panel, def, column, kBelow, kEndRoom);
+    const LMyTrackBar* bar =
+        sliderColumn(table, {Param::Balance, def.tag}, panel, def, column, kBelow, kEndRoom);
     caption(panel, topName, topText,
             QRect(column.x(), bar->y() - kCaptionHeight, column.width(), kCaptionHeight));
-    caption(panel, bottomName, bottomText,
-            QRect(column.x(), bar->geometry().bottom() + 1, column.width(), kCaptionHeight));
+    return caption(panel, bottomName, bottomText,
+                   QRect(column.x(), bar->geometry().bottom() + 1, column.width(), kCaptionHeight));
 }
 
 // A delay column: the bar, its value in milliseconds and the matching distance below.
-void delayColumn(QWidget* panel, const char* captionName, const QString& captionText,
-                 const Output& out, const QRect& column)
+void delayColumn(BindingTable& table, QWidget* panel, const char* captionName,
+                 const QString& captionText, const Output& out, const QRect& column)
 {
     const LMyTrackBar* bar = sliderColumn(
-        panel,
+        table, {Param::Delay, out.tag}, panel,
         {captionName, captionText, out.delay, out.delayBox, out.tag, -4800, 0, delayMsText()},
         column, kBelow, kEndRoom);
-    valueBox(
+    QLineEdit* metres = valueBox(
         panel, out.meterBox, out.tag,
         QString::fromStdString(Scales::DelayMetresText(-bar->value())),
         QRect(column.x() + 2, column.bottom() + 1 - kBoxHeight, column.width() - 4, kBoxHeight));
+    table.addSecondBox(Param::Delay, out.tag, metres);
 }
 
 QCheckBox* checkBox(QWidget* panel, const char* name, const QString& text, int tag,
@@ -127,27 +137,28 @@ const Output kAux{5,
 
 namespace MainPages {
 
-void buildMainPage(QWidget* page)
+void buildMainPage(QWidget* page, BindingTable& table)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelOut1", QObject::tr("L/R"));
     LMyFFTDraw* curve = graph(panel, "fftOut1Draw", kMain.tag, QRect(8, kTop, 641, 211));
     TMyPEQ* bands = peq(panel, "peqOut1Peq", kMain.tag, 3, QRect(8, kTop + 217, 490, 130));
 
     int left = 658;
-    balanceColumn(panel,
+    balanceColumn(table, panel,
                   {"stMainBal", QObject::tr("Balance"), kMain.balance, kMain.balanceBox, kMain.tag,
                    0, 200, balanceText()},
                   nextColumn(left, kNarrow), "lMainLeft", QObject::tr(" Left"), "lMainRight",
                   QObject::tr("Right"));
-    sliderColumn(panel,
+    sliderColumn(table, {Param::Gain, kMain.tag}, panel,
                  {"stMainLevel", QObject::tr("Level"), kMain.gain, kMain.gainBox, kMain.tag, -12,
                   90, gainText()},
                  nextColumn(left, kNarrow), kBelow, kEndRoom);
-    delayColumn(panel, "stMainDelay", QObject::tr("Delay"), kMain, nextColumn(left, kWide));
+    delayColumn(table, panel, "stMainDelay", QObject::tr("Delay"), kMain, nextColumn(left, kWide));
+    bindChannel(table, kMain.tag, curve, bands);
     stretchWith(panel, curve, bands);
 }
 
-void buildCenterPage(QWidget* page)
+void buildCenterPage(QWidget* page, BindingTable& table)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelOut2", QObject::tr("Center"));
     panel->setRightTitle(QObject::tr("Aux"));
@@ -156,34 +167,40 @@ void buildCenterPage(QWidget* page)
 
     int left = 456;
     const QRect balance = nextColumn(left, kNarrow);
-    balanceColumn(panel,
-                  {"stCntBal", QObject::tr("Balance"), kCenter.balance, kCenter.balanceBox,
-                   kCenter.tag, 0, 200, balanceText()},
-                  balance, "lCntMusic", QObject::tr("Music"), "lCntMic", QObject::tr("  Mic"));
-    checkBox(panel, "cbCntMicBal", QObject::tr("Effect"), kCenter.tag,
-             QRect(balance.x() + 4, balance.bottom() + 1 - 20, balance.width() - 4, 20));
-    sliderColumn(panel,
+    QLabel* mic =
+        balanceColumn(table, panel,
+                      {"stCntBal", QObject::tr("Balance"), kCenter.balance, kCenter.balanceBox,
+                       kCenter.tag, 0, 200, balanceText()},
+                      balance, "lCntMusic", QObject::tr("Music"), "lCntMic", QObject::tr("  Mic"));
+    QCheckBox* effect =
+        checkBox(panel, "cbCntMicBal", QObject::tr("Effect"), kCenter.tag,
+                 QRect(balance.x() + 4, balance.bottom() + 1 - 20, balance.width() - 4, 20));
+    // Ticking the box writes the caption beside it in the window's language.
+    table.add(EditingRows::make(Param::MicEffect, kCenter.tag, effect, mic,
+                                [](int) { return LoadText(kCntMicText).toStdString(); }));
+    sliderColumn(table, {Param::Gain, kCenter.tag}, panel,
                  {"stCntLevel", QObject::tr("Level"), kCenter.gain, kCenter.gainBox, kCenter.tag,
                   -12, 90, gainText()},
                  nextColumn(left, kNarrow), kBelow, kEndRoom);
-    delayColumn(panel, "stCntDelay", QObject::tr("Delay"), kCenter, nextColumn(left, kWide));
+    delayColumn(table, panel, "stCntDelay", QObject::tr("Delay"), kCenter, nextColumn(left, kWide));
 
     // The Aux output's level, balance and delay share the page, under the right title.
     left += 4;
     sliderColumn(
-        panel,
+        table, {Param::Gain, kAux.tag}, panel,
         {"stAuxGain", QObject::tr("Level"), kAux.gain, kAux.gainBox, kAux.tag, -12, 90, gainText()},
         nextColumn(left, kNarrow), kBelow, kEndRoom);
-    balanceColumn(panel,
+    balanceColumn(table, panel,
                   {"stAuxBal", QObject::tr("Balance"), kAux.balance, kAux.balanceBox, kAux.tag, 0,
                    200, balanceText()},
                   nextColumn(left, kNarrow), "lAuxMic", QObject::tr("  Mic"), "lAuxMusic",
                   QObject::tr("Music"));
-    delayColumn(panel, "stAuxDelay", QObject::tr("Delay"), kAux, nextColumn(left, kWide));
+    delayColumn(table, panel, "stAuxDelay", QObject::tr("Delay"), kAux, nextColumn(left, kWide));
+    bindChannel(table, kCenter.tag, curve, bands);
     stretchWith(panel, curve, bands);
 }
 
-void buildSubwooferPage(QWidget* page)
+void buildSubwooferPage(QWidget* page, BindingTable& table)
 {
     InstrumentPanel* panel = titledPanel(page, "ipPanelOut3", QObject::tr("Subwoof"));
     // About 11.7 Hz to 471 Hz: the subwoofer's whole working range.
@@ -192,30 +209,33 @@ void buildSubwooferPage(QWidget* page)
         peq(panel, "peqOut3Peq", kSub.tag, 3, QRect(8, kTop + 297, 440, 140), QObject::tr(" PEQ "));
 
     int left = 456;
-    sliderColumn(panel,
+    sliderColumn(table, {Param::HighPass, kSub.tag}, panel,
                  {"stSubHpf", QObject::tr("LowCut"), "tbOut3HpFreq", "edOut3HpFreq", kSub.tag, 1,
                   61, subwooferFreqText()},
                  nextColumn(left, kNarrow), kBelow, kEndRoom);
-    sliderColumn(panel,
+    sliderColumn(table, {Param::LowPass, kSub.tag}, panel,
                  {"stSubLpf", QObject::tr("HighCut"), "tbOut3LpFreq", "edOut3LpFreq", kSub.tag, 1,
                   101, subwooferFreqText()},
                  nextColumn(left, kNarrow), kBelow, kEndRoom);
-    sliderColumn(panel,
+    sliderColumn(table, {Param::Gain, kSub.tag}, panel,
                  {"stSubLevel", QObject::tr("Level"), kSub.gain, kSub.gainBox, kSub.tag, -12, 90,
                   gainText()},
                  nextColumn(left, kNarrow), kBelow, kEndRoom);
-    sliderColumn(panel,
+    sliderColumn(table, {Param::Agc, kSub.tag}, panel,
                  {"stSubAgc", QObject::tr("AGC"), "tbOut3Agc", "edOut3Agc", kSub.tag, -60, 0,
                   [](int position) { return Scales::AgcText(position + 60); }},
                  nextColumn(left, kNarrow), kBelow, kEndRoom);
     const QRect balance = nextColumn(left, kNarrow);
-    balanceColumn(panel,
+    balanceColumn(table, panel,
                   {"stSubBal", QObject::tr("Balance"), kSub.balance, kSub.balanceBox, kSub.tag, 0,
                    200, balanceText()},
                   balance, "lSubMic", QObject::tr("  Mic"), "lSubMusic", QObject::tr("Music"));
-    checkBox(panel, "cbOut3Sync", QObject::tr("Sync"), kSub.tag,
-             QRect(balance.x() + 4, balance.bottom() + 1 - 20, balance.width() - 4, 20));
-    delayColumn(panel, "stSubDelay", QObject::tr("Delay"), kSub, nextColumn(left, kWide));
+    QCheckBox* sync =
+        checkBox(panel, "cbOut3Sync", QObject::tr("Sync"), kSub.tag,
+                 QRect(balance.x() + 4, balance.bottom() + 1 - 20, balance.width() - 4, 20));
+    table.add(EditingRows::make(Param::Sync, kSub.tag, sync));
+    delayColumn(table, panel, "stSubDelay", QObject::tr("Delay"), kSub, nextColumn(left, kWide));
+    bindChannel(table, kSub.tag, curve, bands);
     stretchWith(panel, curve, bands);
 }
 

@@ -1,6 +1,7 @@
 #include "app/PageBuilder.h"
 
 #include "app/ControlLookup.h"
+#include "app/EditingRows.h"
 #include "controls/Lmytrackbar.h"
 #include "controls/Lupdown.h"
 #include "controls/Mypeq.h"
@@ -242,8 +243,8 @@ LMyTrackBar* slider(QWidget* parent, const char* name, int tag, int min, int max
     return bar;
 }
 
-LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& def, const QRect& column,
-                          int extraBelow, int endRoom)
+LMyTrackBar* sliderColumn(BindingTable& table, Bind bind, QWidget* parent, const SliderSpec& def,
+                          const QRect& column, int extraBelow, int endRoom)
 {
     if (def.caption)
         caption(parent, def.caption, def.captionText,
@@ -254,13 +255,15 @@ LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& def, const QRect& c
                         boxTop - kGap - endRoom - barTop);
     LMyTrackBar* bar = slider(parent, def.bar, def.tag, def.min, def.max, barRect, def.gate);
     const QString text = def.text ? fromStd(def.text(bar->value())) : QString();
-    valueBox(parent, def.box, def.tag, text,
-             QRect(column.x() + 2, boxTop, column.width() - 4, kBoxHeight));
+    QLineEdit* box = valueBox(parent, def.box, def.tag, text,
+                              QRect(column.x() + 2, boxTop, column.width() - 4, kBoxHeight));
+    table.add(EditingRows::make(bind.param, bind.channel, bar, box, def.text));
     return bar;
 }
 
-LUpDown* limitColumn(QWidget* parent, const char* captionName, const QString& captionText,
-                     const char* upDown, const char* box, int tag, const QRect& column)
+LUpDown* limitColumn(BindingTable& table, Param param, QWidget* parent, const char* captionName,
+                     const QString& captionText, const char* upDown, const char* box, int tag,
+                     const QRect& column)
 {
     caption(parent, captionName, captionText,
             QRect(column.x(), column.y(), column.width(), kCaptionHeight));
@@ -272,9 +275,16 @@ LUpDown* limitColumn(QWidget* parent, const char* captionName, const QString& ca
     const int udHeight = 48;
     const int middle = column.y() + column.height() / 2;
     ud->setGeometry(column.x() + (column.width() - 24) / 2, middle - udHeight, 24, udHeight);
-    valueBox(parent, box, tag, fromStd(Scales::LimitTextRefreshed(ud->position())),
-             QRect(column.x() + 2, middle + kGap, column.width() - 4, kBoxHeight));
+    QLineEdit* value =
+        valueBox(parent, box, tag, fromStd(Scales::LimitTextRefreshed(ud->position())),
+                 QRect(column.x() + 2, middle + kGap, column.width() - 4, kBoxHeight));
+    table.add(EditingRows::make(param, tag, ud, value));
     return ud;
+}
+
+void bindChannel(BindingTable& table, int channel, LMyFFTDraw* graph, TMyPEQ* peq)
+{
+    table.addChannel(channel, graph, peq);
 }
 
 LMyFFTDraw* graph(QWidget* parent, const char* name, int tag, const QRect& geometry, double xMin,

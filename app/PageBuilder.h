@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EditingBindings.h"
+
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -19,8 +21,12 @@ class TMyPEQ;
 /// design state here, so the pages only say what goes where.
 namespace PageBuilder {
 
-/// Design text of an edit box for a control position.
-using PositionText = std::function<std::string(int position)>;
+/// The parameter a control shows and the channel it belongs to.
+struct Bind
+{
+    Param param;
+    int channel;
+};
 
 /// One slider with its caption above and its read-only value box below.
 struct SliderSpec
@@ -57,15 +63,21 @@ QLineEdit* valueBox(QWidget* parent, const char* name, int tag, const QString& t
 LMyTrackBar* slider(QWidget* parent, const char* name, int tag, int min, int max,
                     const QRect& geometry, bool gate = false);
 
-/// Places a slider column in column: caption on top, bar, value box at the bottom.
-/// extraBelow leaves room under the box (for a second box); endRoom leaves room above and
-/// below the bar (for the names of its ends). Returns the bar.
-LMyTrackBar* sliderColumn(QWidget* parent, const SliderSpec& def, const QRect& column,
-                          int extraBelow = 0, int endRoom = 0);
+/// Places a slider column in column: caption on top, bar, value box at the bottom, and
+/// adds the bar's row to table, its box showing the spec's text. extraBelow leaves room
+/// under the box (for a second box); endRoom leaves room above and below the bar (for the
+/// names of its ends). Returns the bar.
+LMyTrackBar* sliderColumn(BindingTable& table, Bind bind, QWidget* parent, const SliderSpec& def,
+                          const QRect& column, int extraBelow = 0, int endRoom = 0);
 
-/// The limit column: caption, up-down (-90..24, at 0) and value box.
-LUpDown* limitColumn(QWidget* parent, const char* captionName, const QString& captionText,
-                     const char* upDown, const char* box, int tag, const QRect& column);
+/// The limit column: caption, up-down (-90..24, at 0) and value box, bound as param of the
+/// input tag.
+LUpDown* limitColumn(BindingTable& table, Param param, QWidget* parent, const char* captionName,
+                     const QString& captionText, const char* upDown, const char* box, int tag,
+                     const QRect& column);
+
+/// Registers a channel's response graph and PEQ editor with the binding table.
+void bindChannel(BindingTable& table, int channel, LMyFFTDraw* graph, TMyPEQ* peq);
 
 /// A response graph with the main window's settings: fixed ranges -18..18 dB and
 /// xMin..xMax grid units, five dB grid lines, lime axis and labels, 4096 bins.

@@ -1,24 +1,27 @@
 // Setting the window from the model after the preset record was replaced as a whole.
 #include "app/ChannelNames.h"
 #include "app/Fmain.h"
+#include "app/ParameterEditing.h"
 #include "app/RefreshSteps.h"
+#include "model/Lunitcontrol.h"
 
-void TfmMain::RefreshFromModel()
+void ParameterEditing::refresh()
 {
     std::vector<int> heldBands;
     {
-        // Lowered again however the steps end, also when a control is missing.
+        // Lowered again however the steps end.
         const UpdatingScope updating(*this);
-        RefreshSteps::presetStrip(*this, m_session.currentPresetNumber);
+        RefreshSteps::presetStrip(*this, m_window.session().currentPresetNumber);
         RefreshSteps::micInput(*this);
         RefreshSteps::musicInput(*this);
         heldBands = RefreshSteps::holdSubwooferBands(*this);
         RefreshSteps::outputs(*this);
         // The key buttons step from the loaded key, whose pipe is the one lit.
-        m_editing.keyValue = RefreshSteps::switches(*this);
+        m_keyValue = RefreshSteps::switches(*this);
     }
     // Last, so that the curves are drawn from what the PEQ editors now hold.
-    RefreshSteps::graphs(*this);
+    for (int channel = 0; channel < ChannelNames::kChannels; ++channel)
+        showChannel(channel);
     // The unit still holds the bands as loaded. Appended, so that no correction replaces
     // the one before it while the line is busy.
     for (int band : heldBands)

@@ -3,65 +3,75 @@
 #include "app/ChannelNames.h"
 #include "app/EditingSupport.h"
 #include "app/Fmain.h"
+#include "app/ParameterEditing.h"
 #include "app/PresetNames.h"
 #include "app/RadioGroup.h"
 #include "controls/ClickPanel.h"
 #include "controls/Lupdown.h"
 #include "controls/Mypeq.h"
-#include "controls/Texts.h"
+#include "model/Lunitcontrol.h"
 #include "model/Scales.h"
 #include "widgets/PipeIndicator.h"
 
 #include <QCheckBox>
-#include <QLabel>
+#include <QLineEdit>
 
 namespace RefreshSteps {
 
 namespace {
 
-constexpr int kCntMicText = 30075;
 constexpr int kKeyPipes = 11;
 constexpr int kAgcOffset = 60;
 
-// Reads the model and sets the window's controls; a control that is missing is skipped.
+// Reads the model and sets the bound controls.
 class Refresher
 {
 public:
-    explicit Refresher(TfmMain& window) : m_window(window), m_model(window.model()) {}
+    explicit Refresher(ParameterEditing& editing)
+        : m_table(editing.bindings()), m_model(editing.model())
+    {}
+
+    // The control of a parameter's row, or nullptr when it was destroyed.
+    template <typename T> T* control(Param param, int channel) const
+    {
+        const Binding* row = m_table.row(param, channel);
+        Q_ASSERT_X(row, "Refresher", "a parameter without its row");
+        return row ? qobject_cast<T*>(row->control) : nullptr;
+    }
 
     // Moves a track bar; its own handler runs when the position changes. Returns the
     // position the bar ended at (it keeps within its range), or the wanted one.
-    int move(const char* name, int position)
+    int move(Param param, int channel, int position)
     {
-        auto* bar = m_window.findControl<QAbstractSlider>(QLatin1String(name));
+        auto* bar = control<QAbstractSlider>(param, channel);
         if (!bar)
             return position;
         bar->setValue(position);
         return bar->value();
     }
 
-    void text(const char* name, const std::string& value)
+    void text(Param param, int channel, const std::string& value)
     {
-        if (auto* box = m_window.findControl<QLineEdit>(QLatin1String(name)))
-            EditingSupport::setBoxText(box, value);
+        if (const Binding* row = m_table.row(param, channel))
+            BindingText::set(row->box, QString::fromStdString(value));
     }
 
-    void tick(const char* name, bool ticked)
+    void tick(Param param, int channel, bool ticked)
     {
-        if (auto* box = m_window.findControl<QCheckBox>(QLatin1String(name)))
+        if (auto* box = control<QCheckBox>(param, channel))
             box->setChecked(ticked);
     }
 
-    void choose(const char* name, int item)
+    void choose(Param param, int channel, int item)
     {
-        if (auto* group = m_window.findControl<RadioGroup>(QLatin1String(name)))
+        if (auto* group = control<RadioGroup>(param, channel))
             group->setItemIndex(item);
     }
 
     // Every band of the channel's PEQ editor, from the channel's bands and bypass bits.
     void bands(int channel)
     {
-        auto* peq = m_window.findControl<TMyPEQ>(ChannelNames::controlName("peq", channel, "Peq"));
+        TMyPEQ* peq = m_table.channel(channel).peq;
         if (!peq)
             return;
         const int group = ChannelNames::groupOf(channel);
@@ -78,23 +88,24 @@ public:
     }
 
     // High-pass bar and text of an input; the handler does not run while updating.
-    void inputHighPass(int channel, const char* bar, const char* box)
+    void inputHighPass(int channel)
     {
-        const int index = move(bar, m_model.highPass(0, channel).freq);
-        text(box, Scales::InputHighPassText(index));
+        const int index = move(Param::HighPass, channel, m_model.highPass(0, channel).freq);
+        text(Param::HighPass, channel, Scales::InputHighPassText(index));
     }
 
-    void gate(int channel, const char* bar, const char* box)
+    void gate(int channel)
     {
-        const int position =
-            move(bar, Scales::GatePositionOfCode(m_model.gate(0, channel).threshold));
-        text(box, Scales::GateText(position));
+        const int position = move(Param::Gate, channel,
+                                  Scales::GatePositionOfCode(m_model.gate(0, channel).threshold));
+        text(Param::Gate, channel, Scales::GateText(position));
     }
 
-    void gain(int channel, const char* bar)
+    void gain(int channel)
     {
-        move(bar, Scales::GainPositionOfCode(m_model.gain(ChannelNames::groupOf(channel),
-                                                          ChannelNames::numberOf(channel))));
+        move(Param::Gain, channel,
+             Scales::GainPositionOfCode(
+                 m_model.gain(ChannelNames::groupOf(channel), ChannelNames::numberOf(channel))));
     }
 
     // Both limit up-downs of an input and their texts. The text is the one a click
@@ -103,93 +114,91 @@ public:
     {
         const int position = Scales::LimitPositionOfCode(m_model.limit(0, channel));
         int shown = position;
-        for (const char* kind : {"Limit", "LimitBackup"})
-            if (auto* ud =
-                    m_window.findControl<LUpDown>(ChannelNames::controlName("ud", channel, kind))) {
+        for (Param kind : {Param::Limit, Param::LimitMirror})
+            if (auto* ud = control<LUpDown>(kind, channel)) {
                 ud->setPosition(position);
                 shown = ud->position();
             }
-        for (const char* kind : {"Limit", "LimitBackup"})
-            text(qPrintable(ChannelNames::controlName("ed", channel, kind)),
-                 Scales::LimitTextClicked(shown));
+        for (Param kind : {Param::Limit, Param::LimitMirror})
+            text(kind, channel, Scales::LimitTextClicked(shown));
     }
 
-    // Balance, level and delay of an output.
-    void output(int channel, const char* balance, const char* level, const char* delay)
+    void balance(int channel)
     {
-        const int group = ChannelNames::groupOf(channel);
-        const int number = ChannelNames::numberOf(channel);
-        if (balance)
-            move(balance, m_model.balance(group, number));
-        if (level)
-            gain(channel, level);
-        if (delay)
-            move(delay, -m_model.delay(group, number));
+        move(Param::Balance, channel,
+             m_model.balance(ChannelNames::groupOf(channel), ChannelNames::numberOf(channel)));
+    }
+
+    void delay(int channel)
+    {
+        move(Param::Delay, channel,
+             -m_model.delay(ChannelNames::groupOf(channel), ChannelNames::numberOf(channel)));
     }
 
     // A subwoofer filter bar and its text, which always reads in Hz.
-    void subwooferFilter(const char* bar, const char* box, int index)
+    void subwooferFilter(Param param, int index)
     {
-        const int position = move(bar, index);
-        text(box, Scales::SubwooferFreqText(Scales::FrequencyOfIndex(position)));
+        const int position = move(param, Out3, index);
+        text(param, Out3, Scales::SubwooferFreqText(Scales::FrequencyOfIndex(position)));
     }
 
-    TfmMain& m_window;
+    const BindingTable& m_table;
     const LUnitControl& m_model;
 };
 
 } // namespace
 
-void presetStrip(TfmMain& window, int presetNumber)
+void presetStrip(ParameterEditing& editing, int presetNumber)
 {
+    TfmMain& window = editing.window();
     if (window.edPresetNum)
         window.edPresetNum->setText(QString::fromStdString(Scales::PresetNumberText(presetNumber)));
     // One byte per character, shown as the preset lists show the names the unit sends.
     if (window.edPreset) {
-        const std::string name = window.model().name();
+        const std::string name = editing.model().name();
         window.edPreset->setText(
             PresetNames::Shown(QString::fromLatin1(name.data(), qsizetype(name.size()))));
     }
 }
 
-void micInput(TfmMain& window)
+void micInput(ParameterEditing& editing)
 {
-    Refresher r(window);
+    Refresher r(editing);
     const LUnitControl& m = r.m_model;
-    r.choose("rgMicFbt", m.fbtLevel());
-    r.inputHighPass(InA, "tbInAHpFreq", "edInAHpFreq");
-    r.gate(InA, "tbInAGate", "edInAGate");
-    r.gain(InA, "tbInAGain");
+    r.choose(Param::Fbt, InA, m.fbtLevel());
+    r.inputHighPass(InA);
+    r.gate(InA);
+    r.gain(InA);
     r.bands(InA);
     r.bands(Out4);
     r.limit(InA);
-    r.move("tbInAEchoDelay", -m.echoDelay());
-    r.move("tbInAEchoLevel", -m.echoLevel());
-    r.move("tbInAEchoRepeat", -m.echoRepeat());
-    r.move("tbInAEchoDouble", -m.echoDouble());
-    r.move("tbInARvbGain", -m.reverbLevel());
-    r.move("tbInARvbPreDelay", -m.reverbPreDelay());
-    r.move("tbInARvbTime", -m.reverbTime());
-    r.move("tbInARvbStereo", -m.reverbStereo());
-    r.move("tbInARvbExciter", -m.reverbExciter());
-    const int highCut = r.move("tbInARvbHighCut", m.lowPass(1, 3).freq);
-    r.text("edInARvbHighCut", Scales::HighCutText(Scales::FrequencyOfIndex(highCut)));
-    r.move("tbInAEffect", -m.effectLevel());
+    r.move(Param::EchoDelay, InA, -m.echoDelay());
+    r.move(Param::EchoLevel, InA, -m.echoLevel());
+    r.move(Param::EchoRepeat, InA, -m.echoRepeat());
+    r.move(Param::EchoDouble, InA, -m.echoDouble());
+    r.move(Param::ReverbLevel, InA, -m.reverbLevel());
+    r.move(Param::ReverbPreDelay, InA, -m.reverbPreDelay());
+    r.move(Param::ReverbTime, InA, -m.reverbTime());
+    r.move(Param::ReverbStereo, InA, -m.reverbStereo());
+    r.move(Param::ReverbExciter, InA, -m.reverbExciter());
+    const int highCut = r.move(Param::HighCut, InA, m.lowPass(1, 3).freq);
+    r.text(Param::HighCut, InA, Scales::HighCutText(Scales::FrequencyOfIndex(highCut)));
+    r.move(Param::Effect, InA, -m.effectLevel());
 }
 
-void musicInput(TfmMain& window)
+void musicInput(ParameterEditing& editing)
 {
-    Refresher r(window);
-    r.inputHighPass(InB, "tbInBHpFreq", "edInBHpFreq");
-    r.gate(InB, "tbInBGate", "edInBGate");
-    r.gain(InB, "tbInBGain");
+    Refresher r(editing);
+    r.inputHighPass(InB);
+    r.gate(InB);
+    r.gain(InB);
     r.bands(InB);
     r.limit(InB);
 }
 
-std::vector<int> holdSubwooferBands(TfmMain& window)
+std::vector<int> holdSubwooferBands(ParameterEditing& editing)
 {
-    LUnitControl& model = window.model();
+    LUnitControl& model = editing.model();
     const int group = ChannelNames::groupOf(Out3);
     const int number = ChannelNames::numberOf(Out3);
     const int top = Scales::IndexOfFrequency(EditingSupport::kSubwooferBandLimit);
@@ -205,46 +214,50 @@ std::vector<int> holdSubwooferBands(TfmMain& window)
     return moved;
 }
 
-void outputs(TfmMain& window)
+void outputs(ParameterEditing& editing)
 {
-    Refresher r(window);
+    Refresher r(editing);
     const LUnitControl& m = r.m_model;
-    r.output(Out1, "tbOut1Bal", nullptr, nullptr);
+    r.balance(Out1);
     r.bands(Out1);
-    r.output(Out1, nullptr, "tbOut1Gain", "tbOut1Delay");
+    r.gain(Out1);
+    r.delay(Out1);
 
-    r.output(Out2, "tbOut2Bal", nullptr, nullptr);
-    r.tick("cbCntMicBal", m.micEffect(1, 1) == 1);
-    if (auto* label = window.findControl<QLabel>(QStringLiteral("lCntMic")))
-        label->setText(LoadText(kCntMicText));
+    r.balance(Out2);
+    r.tick(Param::MicEffect, Out2, m.micEffect(1, 1) == 1);
+    if (const Binding* micEffect = r.m_table.row(Param::MicEffect, Out2))
+        BindingText::set(micEffect->box, QString::fromStdString(micEffect->text(0)));
     r.bands(Out2);
-    r.output(Out2, nullptr, "tbOut2Gain", "tbOut2Delay");
+    r.gain(Out2);
+    r.delay(Out2);
 
     r.bands(Out3);
-    r.subwooferFilter("tbOut3HpFreq", "edOut3HpFreq", m.highPass(1, 2).freq);
-    r.subwooferFilter("tbOut3LpFreq", "edOut3LpFreq", m.lowPass(1, 2).freq);
-    r.move("tbOut3Agc", m.agc() - kAgcOffset);
-    r.output(Out3, nullptr, "tbOut3Gain", nullptr);
-    r.output(Out3, "tbOut3Bal", nullptr, nullptr);
-    r.tick("cbOut3Sync", m.sync() == 1);
-    r.output(Out3, nullptr, nullptr, "tbOut3Delay");
+    r.subwooferFilter(Param::HighPass, m.highPass(1, 2).freq);
+    r.subwooferFilter(Param::LowPass, m.lowPass(1, 2).freq);
+    r.move(Param::Agc, Out3, m.agc() - kAgcOffset);
+    r.gain(Out3);
+    r.balance(Out3);
+    r.tick(Param::Sync, Out3, m.sync() == 1);
+    r.delay(Out3);
 
-    r.output(Out4, "tbOut4Bal", "tbOut4Gain", "tbOut4Delay");
+    r.balance(Out4);
+    r.gain(Out4);
+    r.delay(Out4);
 }
 
-int switches(TfmMain& window)
+int switches(ParameterEditing& editing)
 {
-    Refresher r(window);
+    Refresher r(editing);
     const LUnitControl& m = r.m_model;
-    r.choose("rgInSelect", m.inputSelect());
+    r.choose(Param::InputSelect, InB, m.inputSelect());
 
     // Exactly one pipe is lit afterwards: the key buttons step from the lit one.
     const int key = qBound(0, m.keyShift(), kKeyPipes - 1);
     for (int i = 0; i < kKeyPipes; ++i)
-        if (auto* pipe = window.findControl<PipeIndicator>(QStringLiteral("ipKey%1").arg(i)))
+        if (PipeIndicator* pipe = r.m_table.pipe(i))
             i == key ? pipe->setColor(keyPipeColor(i)) : pipe->setUnlit();
 
-    if (ClickPanel* mute = window.plInAMute) {
+    if (ClickPanel* mute = editing.window().plInAMute) {
         const bool muted = m.mute() == 1;
         mute->setLowered(muted);
         mute->setColor(muted ? QColor(Qt::red) : QColor());
@@ -252,26 +265,9 @@ int switches(TfmMain& window)
     return key;
 }
 
-void peqBands(TfmMain& window, int channel)
+void peqBands(ParameterEditing& editing, int channel)
 {
-    Refresher(window).bands(channel);
-}
-
-void graphs(TfmMain& window)
-{
-    const auto graph = [&window](const char* name) {
-        return window.findControl(QLatin1String(name));
-    };
-    window.UpdatePeqResponse(graph("fftInADraw"));
-    window.UpdateHighPassResponse(graph("fftInADraw"));
-    window.UpdatePeqResponse(graph("fftInBDraw"));
-    window.UpdateHighPassResponse(graph("fftInBDraw"));
-    window.UpdatePeqResponse(graph("fftOut1Draw"));
-    window.UpdatePeqResponse(graph("fftOut2Draw"));
-    window.UpdatePeqResponse(graph("fftOut3Draw"));
-    window.UpdateHighPassResponse(graph("fftOut3Draw"));
-    window.UpdateLowPassResponse(graph("fftOut3Draw"));
-    window.UpdatePeqResponse(graph("fftOut4Draw"));
+    Refresher(editing).bands(channel);
 }
 
 } // namespace RefreshSteps

@@ -1,7 +1,9 @@
-// The six response computations and the recomputation of their curves on the graphs.
+// The six response computations, and the one way every change reaches a curve: a band, a
+// filter corner or a whole channel is put on the channel's plot, which then redraws.
 #include "app/ChannelNames.h"
-#include "app/Fmain.h"
+#include "app/ParameterEditing.h"
 #include "controls/Mypeq.h"
+#include "model/Lunitcontrol.h"
 #include "model/Scales.h"
 #include "response/Lmyfftdraw.h"
 
@@ -10,89 +12,80 @@ namespace {
 constexpr int kLinkRiley24 = 18;
 constexpr int kBypass = 0;
 
-// The channel of a response graph, or -1 for anything else.
-int channelOfGraph(QObject* graph)
-{
-    if (!qobject_cast<LMyFFTDraw*>(graph))
-        return -1;
-    const int tag = tagOf(graph);
-    return tag >= 0 && tag < ChannelNames::kChannels ? tag : -1;
-}
-
 } // namespace
 
-void TfmMain::createPlots()
+void ParameterEditing::createPlots()
 {
     for (int channel = 0; channel < ChannelNames::kChannels; ++channel) {
         // Without its graph a plot still computes, so the handlers need no special case.
-        auto* graph = findControl<LMyFFTDraw>(ChannelNames::controlName("fft", channel, "Draw"));
-        m_plots[channel] = std::make_unique<Plot>(graph);
+        m_plots[std::size_t(channel)] = std::make_unique<Plot>(m_table.channel(channel).graph);
     }
 }
 
-Plot* TfmMain::plot(int channel) const
+Plot* ParameterEditing::plot(int channel) const
 {
-    return channel >= 0 && channel < ChannelNames::kChannels ? m_plots[channel].get() : nullptr;
+    return channel >= 0 && channel < ChannelNames::kChannels ? m_plots[std::size_t(channel)].get()
+                                                             : nullptr;
 }
 
-void TfmMain::DrawTotal(int channel)
+void ParameterEditing::redraw(int channel)
 {
     if (Plot* p = plot(channel))
         p->DrawTotal();
 }
 
-void TfmMain::BuildFilterResponse(bool isHighPass, int typeCode, double frequencyHz, int firstSlot,
-                                  int channel)
+void ParameterEditing::showBand(int channel, int band, double gain, double hz, double q, int type,
+                                bool bypass)
 {
-    if (Plot* p = plot(channel))
-        p->BuildFilterResponse(isHighPass, typeCode, frequencyHz, firstSlot);
+    Plot* p = plot(channel);
+    if (!p)
+        return;
+    // A bypassed band adds nothing to the curve, but its marker keeps showing its gain.
+    p->SetSection(band, bypass ? 0.0 : gain, hz, q, type + 1);
+    p->PlaceMarker(band, gain, Plot::kSquare);
 }
 
-void TfmMain::UpdatePeqResponse(QObject* graph)
+void ParameterEditing::showPeq(int channel)
 {
-    const int channel = channelOfGraph(graph);
-    Plot* channelPlot = plot(channel);
-    auto* peq = findControl<TMyPEQ>(ChannelNames::controlName("peq", channel, "Peq"));
-    if (!channelPlot || !peq)
+    const TMyPEQ* peq = m_table.channel(channel).peq;
+    if (!peq || !plot(channel))
         return;
     const int bands = qMin(peq->GetChannelNumber(), Plot::kBandSlots);
-    for (int band = 0; band < bands; ++band) {
-        const double gain = peq->GetGainValue(band);
-        // A bypassed band adds nothing to the curve, but its marker keeps showing its gain.
-        channelPlot->SetSection(band, peq->GetBypassValue(band) ? 0.0 : gain,
-                                peq->GetFreqValue(band), peq->GetQValue(band),
-                                peq->GetTypeValue(band) + 1);
-        channelPlot->PlaceMarker(band, gain, Plot::kSquare);
+    for (int band = 0; band < bands; ++band)
+        showBand(channel, band, peq->GetGainValue(band), peq->GetFreqValue(band),
+                 peq->GetQValue(band), peq->GetTypeValue(band), peq->GetBypassValue(band));
+}
+
+void ParameterEditing::showFilter(int channel, CurvePart part, int index)
+{
+    Plot* p = plot(channel);
+    if (!p || part == CurvePart::None)
+        return;
+    if (part == CurvePart::LowPass) {
+        p->BuildFilterResponse(false, kLinkRiley24, Scales::FrequencyOfIndex(index),
+                               Plot::kLowPassFirst);
+        return;
     }
-    channelPlot->DrawTotal();
+    // The stored type is not drawn: an index of 0 means off, anything else the editor's one
+    // filter shape; a switched-off filter still shows its handle at the lowest corner.
+    p->BuildFilterResponse(true, index > 0 ? kLinkRiley24 : kBypass,
+                           Scales::FrequencyOfIndex(index > 0 ? index : 1), Plot::kHighPassFirst);
 }
 
-void TfmMain::UpdateHighPassResponse(QObject* graph)
+void ParameterEditing::showModelFilter(int channel, CurvePart part)
 {
-    const int channel = channelOfGraph(graph);
-    if (!plot(channel) || !ChannelNames::hasHighPass(channel))
-        return;
-    // The stored type is not drawn: an index of 0 means off, anything else the editor's
-    // one filter shape.
-    const int index =
-        model().highPass(ChannelNames::groupOf(channel), ChannelNames::numberOf(channel)).freq;
-    if (index == 0)
-        BuildFilterResponse(true, kBypass, Scales::FrequencyOfIndex(1), Plot::kHighPassFirst,
-                            channel);
-    else
-        BuildFilterResponse(true, kLinkRiley24, Scales::FrequencyOfIndex(index),
-                            Plot::kHighPassFirst, channel);
-    DrawTotal(channel);
+    const int group = ChannelNames::groupOf(channel);
+    const int number = ChannelNames::numberOf(channel);
+    if (part == CurvePart::HighPass && ChannelNames::hasHighPass(channel))
+        showFilter(channel, part, model().highPass(group, number).freq);
+    else if (part == CurvePart::LowPass && ChannelNames::hasLowPass(channel))
+        showFilter(channel, part, model().lowPass(group, number).freq);
 }
 
-void TfmMain::UpdateLowPassResponse(QObject* graph)
+void ParameterEditing::showChannel(int channel)
 {
-    const int channel = channelOfGraph(graph);
-    if (!plot(channel) || !ChannelNames::hasLowPass(channel))
-        return;
-    const int index =
-        model().lowPass(ChannelNames::groupOf(channel), ChannelNames::numberOf(channel)).freq;
-    BuildFilterResponse(false, kLinkRiley24, Scales::FrequencyOfIndex(index), Plot::kLowPassFirst,
-                        channel);
-    DrawTotal(channel);
+    showPeq(channel);
+    showModelFilter(channel, CurvePart::HighPass);
+    showModelFilter(channel, CurvePart::LowPass);
+    redraw(channel);
 }

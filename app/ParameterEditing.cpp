@@ -1,0 +1,20 @@
+#include "app/ParameterEditing.h"
+
+#include "app/Fmain.h"
+
+ParameterEditing::ParameterEditing(TfmMain& window) : m_window(window)
+{}
+
+ParameterEditing::~ParameterEditing() = default;
+
+LUnitControl& ParameterEditing::model() const
+{
+    return m_window.model();
+}
+
+void ParameterEditing::connectHandlers()
+{
+    connectSliders();
+    connectChoices();
+    connectCurveEditing();
+}
