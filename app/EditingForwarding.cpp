@@ -1,6 +1,7 @@
 // The main window's editing entry points under their given names; the work is done by
 // ParameterEditing.
 #include "app/ChannelNames.h"
+#include "app/EditActions.h"
 #include "app/Fmain.h"
 #include "app/ParameterEditing.h"
 
@@ -12,6 +13,9 @@ bool TfmMain::IsUpdating() const
 void TfmMain::RefreshFromModel()
 {
     m_editing->refresh();
+    // A refresh follows every load and every whole change: the history looks again.
+    if (m_editActions)
+        m_editActions->history().closeStep();
 }
 
 void TfmMain::tbInAGainChange(QObject* Sender)
@@ -199,4 +203,10 @@ Plot* TfmMain::plot(int channel) const
 int TfmMain::keyWorkingValue() const
 {
     return m_editing->keyWorkingValue();
+}
+
+void TfmMain::RecordEdited()
+{
+    if (m_editActions)
+        m_editActions->history().noteEdit();
 }

@@ -1,6 +1,7 @@
 #include "app/Fmain.h"
 #include "link/FrameTrace.h"
 
+#include "app/EditActions.h"
 #include "app/Fcomoption.h"
 #include "app/PageBuilder.h"
 #include "app/ParameterEditing.h"
@@ -68,6 +69,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     placeOnScreen();
     // After the design size is measured: it stands in for panel 0 and must not count twice.
     new StartUpProgress(*this);
+    m_editActions = new EditActions(*this);
     FormCreate();
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+class EditActions;
 class Prompts;
 class TfmCom;
 class QAction;
@@ -84,6 +85,10 @@ public:
     void SendCommand(const LCmd& cmd, bool append) override;
     uint8_t UnitAddress() const override { return uint8_t(m_unitAddress); }
     bool IsUpdating() const override;
+    /// An edit reached the model: the undo history notes it.
+    void RecordEdited() override;
+    /// The Edit menu's undo history and A/B slots.
+    EditActions& editActions() const { return *m_editActions; }
 
     // LLinkOwner
     void OnLinkFrame(const std::vector<uint8_t>& frame) override;
@@ -135,6 +140,7 @@ private:
     void OnPresetName(uint8_t source, const std::vector<uint8_t>& payload);
 
     DeviceSession m_session;
+    EditActions* m_editActions = nullptr;
 
 public:
     // ---- end of device session ----

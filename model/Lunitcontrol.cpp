@@ -27,12 +27,14 @@ void LUnitControl::ResetToDefault()
 
 void LUnitControl::dispatch(const LCmd& cmd, Via via)
 {
-    if (m_capture)
+    if (m_capture) {
         m_capture->push_back(cmd);
-    else if (via != Via::Setter)
-        m_owner.SendCommand(cmd, true);
-    else if (!m_owner.IsUpdating())
-        m_owner.SendCommand(cmd, false);
+        return;
+    }
+    if (via == Via::Setter && m_owner.IsUpdating())
+        return;
+    m_owner.SendCommand(cmd, via != Via::Setter);
+    m_owner.RecordEdited();
 }
 
 // --- commands built from the stored values ---------------------------------------------

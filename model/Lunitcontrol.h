@@ -22,6 +22,9 @@ public:
     virtual uint8_t UnitAddress() const = 0;
     /// True while the controls are being set from the model.
     virtual bool IsUpdating() const = 0;
+    /// The record changed and the change went to the unit (or would have, off-line): a
+    /// setter outside an update, a whole preset or a band sent again. By default nothing.
+    virtual void RecordEdited() {}
 };
 
 /// The editor's copy of the unit's active preset, the saved flags of the user presets and
@@ -150,6 +153,8 @@ public:
     int ApplyDifferences(const PresetRecord& target);
     /// The active preset as the last complete PRESET DATA carried it (NORMAL before any).
     const PresetRecord& lastReadActive() const { return m_lastRead; }
+    /// How many times a complete PRESET DATA has replaced the record.
+    int loadCount() const { return m_loads; }
 
     // --- saved flags and bank ---------------------------------------------------------
     /// Saved flag i = (payload byte i == 255); bytes missing from a short payload clear it.
@@ -189,6 +194,7 @@ private:
     LUnitControlOwner& m_owner;
     PresetRecord m_record;
     PresetRecord m_lastRead;
+    int m_loads = 0;
     /// While set, commands are gathered here instead of sent.
     mutable std::vector<LCmd>* m_capture = nullptr;
     SavedFlags m_saved{};

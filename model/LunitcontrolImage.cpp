@@ -115,6 +115,7 @@ bool LUnitControl::ReceivePresetChunk(const std::vector<uint8_t>& payload)
     std::copy_n(m_chunks.begin(), image.size(), image.begin());
     UnpackPresetImage(image, m_record);
     m_lastRead = m_record;
+    ++m_loads;
     return true;
 }
 

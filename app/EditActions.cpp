@@ -1,0 +1,108 @@
+#include "app/EditActions.h"
+
+#include "app/Fmain.h"
+#include "model/Lunitcontrol.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* toolButton(QToolBar* bar, QAction* before, const char* name)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    bar->insertWidget(before, button);
+    return button;
+}
+
+QAction* actionOf(QToolBar* bar, const QWidget* widget)
+{
+    for (QAction* action : bar->actions())
+        if (bar->widgetForAction(action) == widget)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+EditActions::EditActions(TfmMain& window)
+    : QObject(&window), m_window(window),
+      m_history(window.model(), [this](const PresetRecord& r) { apply(r); })
+{
+    setObjectName(QStringLiteral("editActions"));
+    auto* menu = new QMenu(tr("&Edit"), &window);
+    menu->setObjectName(QStringLiteral("Edit"));
+    window.menuBar()->insertMenu(window.View->menuAction(), menu);
+    m_undo = menu->addAction(tr("Undo"));
+    m_undo->setObjectName(QStringLiteral("UndoItem"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = menu->addAction(tr("Redo"));
+    m_redo->setObjectName(QStringLiteral("RedoItem"));
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    menu->addSeparator();
+    QAction* ab = menu->addAction(tr("Switch A/B"));
+    ab->setObjectName(QStringLiteral("SwitchAB"));
+    connect(m_undo, &QAction::triggered, &m_history, &EditHistory::undo);
+    connect(m_redo, &QAction::triggered, &m_history, &EditHistory::redo);
+    connect(ab, &QAction::triggered, this, &EditActions::switchAB);
+    // The texts say what the next undo changes, so they are read when the menu opens.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        m_history.closeStep();
+        updateActions();
+    });
+
+    QToolBar* bar = window.ToolBar;
+    QAction* help = actionOf(bar, window.bnHelp);
+    QStyle* style = window.style();
+    for (QAction* action : {m_undo, m_redo}) {
+        QToolButton* button = toolButton(bar, help, action == m_undo ? "bnUndo" : "bnRedo");
+        action->setIcon(
+            style->standardIcon(action == m_undo ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward));
+        button->setDefaultAction(action);
+    }
+    m_abButton = toolButton(bar, help, "bnAB");
+    m_abButton->setText(QStringLiteral("A"));
+    m_abButton->setToolTip(tr("Switch between two sets of settings, A and B"));
+    connect(m_abButton, &QToolButton::clicked, this, &EditActions::switchAB);
+    connect(&m_history, &EditHistory::changed, this, &EditActions::updateActions);
+    updateActions();
+}
+
+void EditActions::updateActions()
+{
+    m_undo->setEnabled(m_history.canUndo());
+    m_redo->setEnabled(m_history.canRedo());
+    m_undo->setText(m_history.undoText());
+    m_redo->setText(m_history.redoText());
+    m_undo->setToolTip(m_undo->text());
+    m_redo->setToolTip(m_redo->text());
+}
+
+void EditActions::apply(const PresetRecord& record)
+{
+    m_window.model().ApplyDifferences(record);
+    m_window.RefreshFromModel();
+}
+
+void EditActions::switchAB()
+{
+    m_history.closeStep();
+    m_slots[m_shown] = m_window.model().record();
+    const int other = 1 - m_shown;
+    if (!m_slots[other])
+        m_slots[other] = m_window.model().record();
+    else
+        apply(*m_slots[other]);
+    m_shown = other;
+    m_abButton->setText(m_shown == 0 ? QStringLiteral("A") : QStringLiteral("B"));
+    // Undo steps hold whole settings: one made in the other slot would bring it back.
+    m_history.restart();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/EditHistory.h"
+
+#include <QObject>
+#include <optional>
+
+class QAction;
+class QToolButton;
+class TfmMain;
+
+/// The Edit menu and its tool-bar buttons: undo and redo of the user's edits, and the A/B
+/// switch between two sets of the editor's settings. Each change of the unit's settings
+/// they make sends only the parameters that differ, as their edits would.
+class EditActions : public QObject
+{
+    Q_OBJECT
+public:
+    /// Adds the Edit menu before the View menu and the buttons before the About button.
+    explicit EditActions(TfmMain& window);
+
+    EditHistory& history() { return m_history; }
+    /// Switches to the other of the two slots: the settings shown now are kept in this one,
+    /// the other's are sent (a first switch copies the settings into the other slot).
+    void switchAB();
+    /// 0 while slot A is shown, 1 for B.
+    int shownSlot() const { return m_shown; }
+
+    QAction* undoAction() const { return m_undo; }
+    QAction* redoAction() const { return m_redo; }
+    QToolButton* abButton() const { return m_abButton; }
+
+private:
+    void apply(const PresetRecord& record);
+    void updateActions();
+
+    TfmMain& m_window;
+    EditHistory m_history;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    QToolButton* m_abButton = nullptr;
+    std::optional<PresetRecord> m_slots[2];
+    int m_shown = 0;
+};

@@ -1,0 +1,143 @@
+// Undo and redo of live edits, and the A/B switch, against the simulated unit: at every
+// step the unit holds what the editor shows, and only the parameters that differ are sent.
+#include "E2eSupport.h"
+
+#include "app/EditActions.h"
+#include "app/RadioGroup.h"
+#include "controls/Lupdown.h"
+#include "controls/Mypeq.h"
+#include "link/Commands.h"
+#include "response/Lmyfftdraw.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+class UndoE2e : public SessionTest
+{
+protected:
+    EditHistory& history() { return window->editActions().history(); }
+
+    template <typename T> T* find(const char* name)
+    {
+        auto* control = window->findControl<T>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    // One edit as a person makes it: the control, then a pause that ends the step.
+    void edit(const std::function<void()>& action)
+    {
+        action();
+        history().closeStep();
+    }
+
+    // The unit holds exactly what the editor shows once the line is quiet.
+    ::testing::AssertionResult unitAgrees(UnitOnPty& unit)
+    {
+        if (WaitUntil([&] { return unit.activeRecord() == window->model().record(); }, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the unit and the editor differ";
+    }
+
+    void drag(LMyFFTDraw* graph, QPoint from, QPoint to)
+    {
+        auto send = [&](QEvent::Type type, QPoint at) {
+            const Qt::MouseButton button =
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease
+                                              ? Qt::NoButton
+                                              : Qt::MouseButtons(Qt::LeftButton);
+            QMouseEvent event(type, QPointF(at), graph->mapToGlobal(QPointF(at)), button, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(graph, &event);
+        };
+        send(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 8; ++i)
+            send(QEvent::MouseMove, from + (to - from) * i / 8);
+        send(QEvent::MouseButtonRelease, to);
+    }
+};
+
+} // namespace
+
+// A sequence of edits undone step by step and redone: the unit follows every step, each
+// step costs only its own commands, and a drag is one step.
+TEST_F(UndoE2e, EveryStepUndoneAndRedoneLeavesTheUnitEqualToTheEditor)
+{
+    UnitOnPty& unit = addUnit();
+    connectAndLoad(unit);
+    EXPECT_FALSE(history().canUndo());
+    std::vector<PresetRecord> states{window->model().record()};
+
+    edit([&] { find<QSlider>("tbInAGain")->setValue(12); });
+    states.push_back(window->model().record());
+    EXPECT_EQ(history().undoText(), QStringLiteral("Undo MIC Gain"));
+    edit([&] { find<TMyPEQ>("peqOut2Peq")->gainUpDown(1)->click(LUpDown::Up); });
+    states.push_back(window->model().record());
+    edit([&] { find<QCheckBox>("cbOut3Sync")->click(); });
+    states.push_back(window->model().record());
+    edit([&] { find<RadioGroup>("rgMicFbt")->button(5)->click(); });
+    states.push_back(window->model().record());
+    LMyFFTDraw* graph = find<LMyFFTDraw>("fftOut1Draw");
+    const QPoint band = graph->plotRect().topLeft() + graph->GetBlockPos(1);
+    edit([&] { drag(graph, band, band + QPoint(16, -graph->GetPlotHeight() / 5)); });
+    states.push_back(window->model().record());
+    ASSERT_NE(states[5], states[4]) << "the drag changed the band";
+    ASSERT_TRUE(unitAgrees(unit));
+
+    for (int i = int(states.size()) - 2; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        const int commands = int(unit.requestsWithoutPolls().size());
+        window->editActions().undoAction()->trigger();
+        EXPECT_EQ(window->model().record(), states[std::size_t(i)]);
+        EXPECT_TRUE(unitAgrees(unit));
+        // Each of these steps changed one command's worth (the drag: one band).
+        EXPECT_EQ(int(unit.requestsWithoutPolls().size()) - commands, 1);
+    }
+    EXPECT_FALSE(history().canUndo());
+
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        SCOPED_TRACE(i);
+        window->editActions().redoAction()->trigger();
+        EXPECT_EQ(window->model().record(), states[i]);
+        EXPECT_TRUE(unitAgrees(unit));
+    }
+    EXPECT_EQ(find<QSlider>("tbInAGain")->value(), 12) << "the control follows the record";
+
+    // Loading the unit's preset again starts a new history.
+    window->bnConnect->click();
+    connectAndLoad(unit);
+    EXPECT_FALSE(history().canUndo());
+    EXPECT_FALSE(history().canRedo());
+}
+
+// The A/B switch: the first switch copies the settings into B; after an edit in B, each
+// switch sends only what differs between the two.
+TEST_F(UndoE2e, TheABSwitchSendsOnlyWhatDiffersBetweenTheSlots)
+{
+    UnitOnPty& unit = addUnit();
+    connectAndLoad(unit);
+    const PresetRecord a = window->model().record();
+    QToolButton* ab = window->editActions().abButton();
+    ab->click();
+    EXPECT_EQ(ab->text(), QStringLiteral("B"));
+    edit([&] { find<QSlider>("tbInAGain")->setValue(20); });
+    edit([&] { find<QSlider>("tbOut1Delay")->setValue(-480); });
+    const PresetRecord b = window->model().record();
+    ASSERT_TRUE(unitAgrees(unit));
+
+    for (const PresetRecord* want : {&a, &b, &a}) {
+        const std::size_t before = unit.requestsWithoutPolls().size();
+        ab->click();
+        EXPECT_EQ(window->model().record(), *want);
+        EXPECT_TRUE(unitAgrees(unit));
+        EXPECT_EQ(unit.requestsWithoutPolls().size() - before, 2u) << "gain and delay only";
+    }
+    EXPECT_EQ(ab->text(), QStringLiteral("A"));
+}
