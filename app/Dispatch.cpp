@@ -57,12 +57,12 @@ void TfmMain::attachFollowUps()
                 SendCommand(CM_MCS_CMD(UnitAddress(), code, byte), true);
         };
     };
-    pending.attach(PENDING_RECALL, request(PRESET_DATA, 0));
+    pending.attach(PendingOperation::Recall, request(PRESET_DATA, 0));
     // The store's own acknowledgement then starts reading back what the unit kept.
-    pending.attach(PENDING_STORE, [this, request] {
+    pending.attach(PendingOperation::Store, [this, request] {
         request(STORE_PRESET, m_session.currentPresetNumber)();
-        m_session.pending.set(PENDING_STORE_WRITTEN);
+        m_session.pending.set(PendingOperation::StoreWritten);
     });
-    pending.attach(PENDING_FACTORY_DEFAULT, request(SAVE_FLAG, -1));
-    pending.attach(PENDING_UPLOAD_STEP, request(ROM_DATA, 0));
+    pending.attach(PendingOperation::FactoryDefault, request(SAVE_FLAG, -1));
+    pending.attach(PendingOperation::UploadStep, request(ROM_DATA, 0));
 }

@@ -85,7 +85,7 @@ public:
 
     // LLinkOwner
     void OnLinkFrame(const std::vector<uint8_t>& frame) override;
-    void OnLinkError(int code, uint8_t detail) override;
+    void OnLinkError(LinkError code, uint8_t detail) override;
     void OnLinkFrameDropped(const std::vector<uint8_t>& frame, FrameFault why) override;
     void OnLinkChecksumsIgnored() override;
 
@@ -121,10 +121,10 @@ private:
     void attachFollowUps();
     void appendLog(const QString& line);
     void showOnLine(bool onLine);
-    void reportPortError(const QString& port, int error);
+    void reportPortError(const QString& port, const PortOpenError& error);
     void tmDisconnectTimer();
     void releaseAndCloseLink();
-    void loseSession(int linkError);
+    void loseSession(LinkError linkError);
     void OnIdType(uint8_t source, const std::vector<uint8_t>& payload);
     void OnVersion(uint8_t source, const std::vector<uint8_t>& payload);
     void OnLockParam(uint8_t source, const std::vector<uint8_t>& payload);

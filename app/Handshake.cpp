@@ -33,7 +33,7 @@ void TfmMain::OnLockParam(uint8_t, const std::vector<uint8_t>& payload)
 {
     if (payload[5] != 0) {
         // The UnLock window takes over and asks for the saved flags once it is accepted.
-        m_session.pending.set(PENDING_AWAITING_UNLOCK);
+        m_session.pending.set(PendingOperation::AwaitingUnlock);
         tmUnlockDelay->start();
         return;
     }

@@ -34,8 +34,8 @@ public:
     uint8_t UnitAddress() const override;
     bool hasLink() const override;
     void setReplyWait(ReplyWait wait) override;
-    int pendingOperation() const override;
-    void setPendingOperation(int operation) override;
+    PendingOperation pendingOperation() const override;
+    void setPendingOperation(PendingOperation operation) override;
     int currentPresetNumber() const override;
     void setCurrentPresetNumber(int number) override;
     LUnitControl& model() override;
@@ -46,7 +46,7 @@ public:
     void disconnectUnit() override;
     QString portName() const override;
     void backUpThen(const QString& what, bool replaces, std::function<void()> operation) override;
-    void expectNotice(int operation, const QString& text) override;
+    void expectNotice(PendingOperation operation, const QString& text) override;
 
     TfmStoreName* fmStoreName = nullptr;
     TfmLockSetup* fmLockSetup = nullptr;
@@ -92,12 +92,13 @@ private:
     /// The session ended by itself: whatever waited for the unit is told why it stopped.
     void onSessionLost(const QString& why, const QString& operation);
     /// An operation is done: its notice, if one was expected, goes to the status bar.
-    void onCompleted(int operation);
+    void onCompleted(PendingOperation operation);
     /// A short notice of what was done, in status panel 0.
     void showNotice(const QString& text);
 
     TfmMain& m_main;
-    int m_noticeFor = PENDING_NONE; //!< the operation whose acknowledgement brings m_notice
+    /// The operation whose acknowledgement brings m_notice.
+    PendingOperation m_noticeFor = PendingOperation::None;
     QString m_notice;
 };
 

@@ -58,7 +58,7 @@ void TfmMain::Connect()
     // the off-line timer of a rejected unit would drop this connection.
     tmDisconnect->stop();
     tmUnlockDelay->stop();
-    m_session.pending.set(PENDING_NONE);
+    m_session.pending.set(PendingOperation::None);
     m_session.scanning = false;
     showOnLine(false);
     setStatusPanelText(0, m_session.notice);
@@ -77,7 +77,7 @@ void TfmMain::Connect()
     emit unitSearchStarted();
 }
 
-void TfmMain::reportPortError(const QString& port, int error)
+void TfmMain::reportPortError(const QString& port, const PortOpenError& error)
 {
     // The reason stays in view after the box is closed, until the next connect or
     // disconnect; the closed link stays as well.
@@ -169,9 +169,9 @@ void TfmMain::OnIdType(uint8_t source, const std::vector<uint8_t>&)
     m_link->SetTimeout(m_session.times.replyWait);
 }
 
-void TfmMain::OnLinkError(int code, uint8_t detail)
+void TfmMain::OnLinkError(LinkError code, uint8_t detail)
 {
-    if (code == LINK_NO_REPLY && m_session.scanning && m_link) {
+    if (code == LinkError::LINK_NO_REPLY && m_session.scanning && m_link) {
         if (detail < m_session.scanLimit) {
             SendCommand(CM_MCS_CMD(uint8_t(detail + 1), ID_TYPE), true);
             // The unanswered frame still holds the line; this writes the next one.
@@ -193,12 +193,12 @@ void TfmMain::OnLinkError(int code, uint8_t detail)
         loseSession(code);
 }
 
-void TfmMain::loseSession(int linkError)
+void TfmMain::loseSession(LinkError linkError)
 {
     const QString why = LinkLossReason(linkError);
-    const QString operation =
-        OperationOfRequest(m_link->RequestInFlight(), m_session.pending.current() == PENDING_STORE);
-    m_session.pending.set(PENDING_NONE);
+    const QString operation = OperationOfRequest(
+        m_link->RequestInFlight(), m_session.pending.current() == PendingOperation::Store);
+    m_session.pending.set(PendingOperation::None);
     emit sessionLost(why, operation);
     Disconnect();
     // Edits made while the line was stuck never reached the unit: say so until the next
@@ -212,12 +212,12 @@ void TfmMain::abandonRefusedStep()
 {
     if (!m_link)
         return;
-    const QString operation =
-        OperationOfRequest(m_link->RequestInFlight(), m_session.pending.current() == PENDING_STORE);
+    const QString operation = OperationOfRequest(
+        m_link->RequestInFlight(), m_session.pending.current() == PendingOperation::Store);
     if (operation.isEmpty())
         return;
     // Its follow-up must not run at some later acknowledgement.
-    m_session.pending.set(PENDING_NONE);
+    m_session.pending.set(PendingOperation::None);
     // Not from inside the frame handler: the reader thread waits for it to return.
     QTimer::singleShot(0, this, [this, operation] {
         prompts().information(this, QApplication::applicationName(),
@@ -229,7 +229,7 @@ void TfmMain::abandonRefusedStep()
 
 void TfmMain::OnLinkFrameDropped(const std::vector<uint8_t>& frame, FrameFault why)
 {
-    appendLog(DroppedFrameLine(frame, int(why)));
+    appendLog(DroppedFrameLine(frame, why));
 }
 
 void TfmMain::OnLinkChecksumsIgnored()

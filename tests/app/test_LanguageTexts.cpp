@@ -104,9 +104,9 @@ protected:
             BuildInstallationReport(window->model(), 0, {}, QDate(2026, 1, 2));
         t[QStringLiteral("report unit")] = report.unit;
         t[QStringLiteral("report first setting")] = report.channels.at(0).settings.at(0).label;
-        t[QStringLiteral("link lost")] = LinkLossReason(LINK_NO_REPLY);
+        t[QStringLiteral("link lost")] = LinkLossReason(LinkError::LINK_NO_REPLY);
         t[QStringLiteral("wrong unit")] = UnitVerdictMessage(UnitVerdict::TypeMismatch);
-        t[QStringLiteral("no port")] = PortOpenFailure(QString(), 0);
+        t[QStringLiteral("no port")] = PortOpenFailure(QString(), PortOpenError{});
         return t;
     }
 };
