@@ -1,11 +1,11 @@
 #include "app/Fmain.h"
-#include "link/FrameTrace.h"
 
 #include "app/Fcomoption.h"
 #include "app/PageBuilder.h"
 #include "app/ProductInfo.h"
 #include "app/Prompts.h"
 #include "app/StartUpProgress.h"
+#include "app/UnitSession.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 
@@ -44,6 +44,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     setFont(small);
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QLatin1String(kProductTitle), QLatin1String(kProductVersion)));
+    createSession();
     createMenus();
     createToolBar();
 
@@ -70,13 +71,13 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
 
 TfmMain::~TfmMain()
 {
-    // The link reports to this window; it must be gone before the window's members are.
-    m_link.reset();
+    // The link reports to the session, which reaches into this window; it must be gone
+    // before the window's members are.
+    m_session->dropLink();
 }
 
 void TfmMain::FormCreate()
 {
-    m_unitAddress = 0;
     selectedMarker = -1;
     m_updating = true;
     pcMenuTab->setCurrentWidget(tsPreset);
@@ -84,6 +85,7 @@ void TfmMain::FormCreate()
     // refresh can draw every curve.
     createPlots();
     m_model = std::make_unique<LUnitControl>(*this);
+    m_session->setModel(*m_model);
     connectEditingHandlers();
     connectCurveEditing();
     // Every control is set from the model here, while the updating flag keeps the setters
@@ -104,24 +106,6 @@ void TfmMain::placeOnScreen()
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-}
-
-void TfmMain::SendCommand(const LCmd& cmd, bool append)
-{
-    // Off-line every command is dropped: the model and the controls still change.
-    if (m_link)
-        m_link->Enqueue(cmd.Encode(), append);
-}
-
-LCommProc& TfmMain::replaceLink()
-{
-    if (m_link)
-        m_link->Close();
-    m_link = std::make_unique<LCommProc>(this);
-    if (!m_trace)
-        m_trace = std::make_shared<FrameTrace>();
-    m_link->SetTrace(m_trace);
-    return *m_link;
 }
 
 void TfmMain::ExitClick()
@@ -149,10 +133,7 @@ void TfmMain::closeEvent(QCloseEvent* event)
 void TfmMain::FormClose()
 {
     // Nothing is saved: the unit keeps its own state, and the editor starts afresh.
-    if (!m_link)
-        return;
-    // Broadcast, so whichever unit answered is let go of remote control.
-    releaseAndCloseLink();
+    m_session->releaseForExit();
 }
 
 QLabel* TfmMain::statusPanel(int panel) const

@@ -13,6 +13,7 @@
 #include "app/RestoreBackupDialog.h"
 #include "app/SettingsDialog.h"
 #include "app/Transfers.h"
+#include "app/UnitSession.h"
 #include "controls/Fprogress.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
@@ -54,9 +55,10 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
     connect(main.FactoryDefault, &QAction::triggered, this, &MainPresets::FactoryDefaultClick);
     connect(main.LockSetup, &QAction::triggered, this, &MainPresets::LockSetupClick);
     connect(main.tmUnlockDelay, &QTimer::timeout, this, &MainPresets::tmUnlockDelayTimer);
-    connect(&main, &TfmMain::offLine, transfers, &Transfers::Abandon);
-    connect(&main, &TfmMain::offLine, this, [this] { m_noticeFor = PendingOperation::None; });
-    connect(&main, &TfmMain::sessionLost, this, &MainPresets::onSessionLost);
+    const UnitSession* session = &main.unitSession();
+    connect(session, &UnitSession::offLine, transfers, &Transfers::Abandon);
+    connect(session, &UnitSession::offLine, this, [this] { m_noticeFor = PendingOperation::None; });
+    connect(session, &UnitSession::sessionLost, this, &MainPresets::onSessionLost);
     attachToSession();
 }
 

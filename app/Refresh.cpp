@@ -9,7 +9,7 @@ void TfmMain::RefreshFromModel()
     {
         // Lowered again however the steps end, also when a control is missing.
         const UpdatingScope updating(*this);
-        RefreshSteps::presetStrip(*this, m_session.currentPresetNumber);
+        RefreshSteps::presetStrip(*this, session().currentPresetNumber);
         RefreshSteps::micInput(*this);
         RefreshSteps::musicInput(*this);
         heldBands = RefreshSteps::holdSubwooferBands(*this);

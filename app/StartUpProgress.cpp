@@ -1,6 +1,7 @@
 #include "app/StartUpProgress.h"
 
 #include "app/Fmain.h"
+#include "app/UnitSession.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 #include "model/PresetRecord.h"
@@ -58,10 +59,11 @@ StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(w
     window.StatusBar->insertWidget(0, m_panel);
     m_panel->hide();
 
-    connect(&window, &TfmMain::unitSearchStarted, this,
+    const UnitSession* session = &window.unitSession();
+    connect(session, &UnitSession::unitSearchStarted, this,
             [this] { show(1, tr("looking for the unit"), 0); });
-    connect(&window, &TfmMain::unitSearchFailed, this, &StartUpProgress::stop);
-    connect(&window, &TfmMain::offLine, this, &StartUpProgress::stop);
+    connect(session, &UnitSession::unitSearchFailed, this, &StartUpProgress::stop);
+    connect(session, &UnitSession::offLine, this, &StartUpProgress::stop);
     attachReplies();
 }
 

@@ -2,6 +2,7 @@
 // and tips, the status bar, the PEQ editors, the small windows, messages and the windows
 // made on demand; switching back gives the exact English texts again.
 #include "EditingFixture.h"
+#include "UnitReplies.h"
 #include "app/FilterExport.h"
 #include "app/Fstorename.h"
 #include "app/InstallationReport.h"
@@ -218,16 +219,21 @@ TEST(MessageTexts, EveryTextHasBothLanguagesOnce)
     EXPECT_GT(count, 100);
 }
 
-// The session reads its state from the status bar's last panel: a switch leaves it alone.
+// A language switch leaves the session on-line, and the status bar saying so.
 TEST_F(LanguageTexts, TheOnLineStateSurvivesTheSwitch)
 {
-    window->setStatusPanelText(2, QStringLiteral("OnLine"));
+    SilentPty unit;
+    window->setSelectedComPort(unit.path());
+    window->bnConnectClick();
+    UnitAnswersUpToVersion(*window);
     ASSERT_TRUE(window->isOnLine());
     window->Language->trigger();
     EXPECT_TRUE(window->isOnLine());
     window->Language->trigger();
     EXPECT_TRUE(window->isOnLine());
-    window->setStatusPanelText(2, QStringLiteral("OffLine"));
+    EXPECT_EQ(window->statusPanelText(2), QStringLiteral("OnLine"));
+    window->Disconnect();
+    EXPECT_FALSE(window->isOnLine());
 }
 
 // A message box raised while the window shows Chinese is in Chinese, plural included.
