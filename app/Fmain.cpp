@@ -1,6 +1,7 @@
 #include "app/Fmain.h"
 
 #include "app/Fcomoption.h"
+#include "app/MainPresets.h"
 #include "app/PageBuilder.h"
 #include "app/ProductInfo.h"
 #include "app/Prompts.h"
@@ -63,10 +64,14 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     createStatusBar();
     createTimers();
     initSession();
-    new StartUpProgress(*this);
+    m_progress = new StartUpProgress(*this);
     createAuxiliaries();
     placeOnScreen();
     FormCreate();
+    // The preset side is made last, as it always was: after the model and the start
+    // captions exist.
+    m_presets = new MainPresets(*this);
+    attachReplies();
 }
 
 TfmMain::~TfmMain()

@@ -27,6 +27,8 @@ class QToolButton;
 class ClickPanel;
 class LCommProc;
 class UnitSession;
+class MainPresets;
+class StartUpProgress;
 class QGroupBox;
 class FlowLabel;
 class QColor;
@@ -88,6 +90,8 @@ public:
     UnitSession& unitSession() const { return *m_session; }
     /// The session's state beside the link: see UnitSession::state().
     DeviceSession& session();
+    /// The preset side: preset, lock and progress windows, files and transfers.
+    MainPresets& presets() const { return *m_presets; }
     /// A frame from the link, as the session's link owner receives it.
     void OnLinkFrame(const std::vector<uint8_t>& frame);
     /// A link error, as the session's link owner receives it.
@@ -117,9 +121,12 @@ public:
 private:
     void createSession();
     void initSession();
+    void attachReplies();
     void showOnLine(bool onLine);
 
     UnitSession* m_session = nullptr;
+    StartUpProgress* m_progress = nullptr;
+    MainPresets* m_presets = nullptr;
 
 public:
     // ---- end of device session ----

@@ -59,7 +59,6 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
     connect(session, &UnitSession::offLine, transfers, &Transfers::Abandon);
     connect(session, &UnitSession::offLine, this, [this] { m_noticeFor = PendingOperation::None; });
     connect(session, &UnitSession::sessionLost, this, &MainPresets::onSessionLost);
-    attachToSession();
 }
 
 MainPresets::~MainPresets()
@@ -67,14 +66,7 @@ MainPresets::~MainPresets()
     delete fmProcess;
 }
 
-MainPresets& PresetsOf(TfmMain& main)
-{
-    if (auto* presets = main.findChild<MainPresets*>(QString(), Qt::FindDirectChildrenOnly))
-        return *presets;
-    return *new MainPresets(main);
-}
-
-void MainPresets::attachToSession()
+void MainPresets::attachReplies()
 {
     DeviceSession& session = m_main.session();
     auto handler = [this](void (MainPresets::*member)(uint8_t, const std::vector<uint8_t>&)) {
@@ -110,8 +102,8 @@ void MainPresets::attachToSession()
 void MainPresets::OnSaveFlag(uint8_t, const std::vector<uint8_t>&)
 {
     // The names are read again next; until then no list shows a name the unit may have
-    // dropped. The session's own handler, attached with the main window before this one,
-    // has already put the flags into the model.
+    // dropped. The session's own handler, attached before this one, has already put the
+    // flags into the model.
     const SavedFlags& saved = model().savedFlags();
     for (PresetListWindow* list : {static_cast<PresetListWindow*>(fmRecallPreset),
                                    static_cast<PresetListWindow*>(fmStorePreset)}) {

@@ -24,9 +24,12 @@ class MainPresets : public QObject, public PresetHost
 {
     Q_OBJECT
 public:
-    /// Creates the windows, connects the main window's menu items, buttons and unlock
-    /// delay timer, and attaches to its session.
+    /// Creates the windows and connects the main window's menu items, buttons and unlock
+    /// delay timer and its session's signals; the replies come with attachReplies().
     explicit MainPresets(TfmMain& main);
+    /// Attaches the reply handlers and acknowledgement follow-ups the windows and transfers
+    /// need; the main window calls it after the session's and the start-up count's.
+    void attachReplies();
     ~MainPresets() override;
 
     // PresetHost
@@ -83,7 +86,6 @@ public slots:
     void tmUnlockDelayTimer();
 
 private:
-    void attachToSession();
     /// Says so and returns true while a bulk transfer waits for the unit.
     bool refuseWhileTransferring();
     void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
@@ -101,6 +103,3 @@ private:
     PendingOperation m_noticeFor = PendingOperation::None;
     QString m_notice;
 };
-
-/// The preset side of main, created on first use and owned by main.
-MainPresets& PresetsOf(TfmMain& main);

@@ -2,6 +2,8 @@
 // bar and the debug log from what the session says, and keeps the handler names callable
 // on the window.
 #include "app/Fmain.h"
+#include "app/MainPresets.h"
+#include "app/StartUpProgress.h"
 #include "app/UnitSession.h"
 #include "link/Lcomm.h"
 
@@ -39,8 +41,17 @@ void TfmMain::initSession()
     connect(m_session, &UnitSession::statusNotice, this,
             [this](const QString& text) { setStatusPanelText(0, text); });
     connect(m_session, &UnitSession::presetLoaded, this, &TfmMain::RefreshFromModel);
+}
+
+void TfmMain::attachReplies()
+{
+    // Every handler of a code runs in the order attached here: the session first, so the
+    // others see what it made of the reply (the saved flags in the model, the on-line
+    // state), then the start-up count, then the preset side.
     m_session->attachReplies();
     m_session->attachFollowUps();
+    m_progress->attachReplies();
+    m_presets->attachReplies();
 }
 
 DeviceSession& TfmMain::session()

@@ -64,7 +64,6 @@ StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(w
             [this] { show(1, tr("looking for the unit"), 0); });
     connect(session, &UnitSession::unitSearchFailed, this, &StartUpProgress::stop);
     connect(session, &UnitSession::offLine, this, &StartUpProgress::stop);
-    attachReplies();
 }
 
 bool StartUpProgress::isShowing() const
@@ -79,8 +78,6 @@ QString StartUpProgress::text() const
 
 void StartUpProgress::attachReplies()
 {
-    // Attached after the session's own handlers, so each sees what the session made of
-    // the reply.
     ReplyDispatcher& replies = m_window.session().replies;
     using Payload = const std::vector<uint8_t>&;
     replies.attach(REPLY_ID_TYPE, [this](uint8_t, Payload) {

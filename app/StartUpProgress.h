@@ -23,8 +23,12 @@ public:
     /// The replies the bar counts: five single steps, the sixteen names, the five chunks.
     static constexpr int kReplies = 26;
 
-    /// Adds the panel to window's status bar, hidden, and follows window's session.
+    /// Adds the panel to window's status bar, hidden, and follows window's session; the
+    /// replies it counts come with attachReplies().
     explicit StartUpProgress(TfmMain& window);
+    /// Attaches the counting to the session's replies; the main window calls it after the
+    /// session's own handlers, so each sees what the session made of the reply.
+    void attachReplies();
 
     /// Whether the panel is showing the chain's progress.
     bool isShowing() const;
@@ -36,7 +40,6 @@ public:
     QProgressBar* bar() const { return m_bar; }
 
 private:
-    void attachReplies();
     void show(int step, const QString& what, int replies);
     void stop();
     void onVersion();

@@ -95,7 +95,6 @@ struct Bench
             std::thread([this, serve] { SimServer(pty.masterFd(), unit, serve).Run(stop[0]); });
         prompts.file = dir.filePath(QStringLiteral("bench.unt"));
         window = std::make_unique<TfmMain>(prompts);
-        PresetsOf(*window);
         window->setSelectedComPort(QString::fromStdString(pty.slavePath()));
         window->bnConnect->click();
         if (!waitUntil([&] { return logCount(*window, QStringLiteral("PRESET DATA")) >= 5; },

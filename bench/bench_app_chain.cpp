@@ -83,7 +83,6 @@ void BM_StartUpChain(benchmark::State& state)
     std::thread server([&] { SimServer(pty.masterFd(), unit, serve).Run(stop[0]); });
     SilentPrompts prompts;
     auto window = std::make_unique<TfmMain>(prompts);
-    PresetsOf(*window);
     window->setSelectedComPort(QString::fromStdString(pty.slavePath()));
 
     double bytes = 0, paced = 0, seconds = 0, requests = 0;

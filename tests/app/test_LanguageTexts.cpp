@@ -181,20 +181,30 @@ TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
 
     window->Language->trigger();
     EXPECT_EQ(level->windowTitle(), QString::fromUtf8("音量表"));
-    QWidget* name = PresetsOf(*window).fmStoreName;
+    // The preset side is made with the main window, so its windows follow at once.
+    QWidget* name = window->presets().fmStoreName;
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->windowTitle(), QStringLiteral("Preset Name"));
-    EXPECT_TRUE(buttons(name).contains(QStringLiteral("OK")));
-    name->show();
     EXPECT_EQ(name->windowTitle(), QString::fromUtf8("預設名稱"));
     EXPECT_TRUE(buttons(name).contains(QString::fromUtf8("確定")));
-    EXPECT_FALSE(buttons(name).contains(QStringLiteral("OK")));
+    // A window made after the switch keeps its texts until it is shown.
+    auto* later = new QDialog(window.get());
+    later->setWindowTitle(QStringLiteral("Preset Name"));
+    new QPushButton(QStringLiteral("OK"), later);
+    EXPECT_EQ(later->windowTitle(), QStringLiteral("Preset Name"));
+    EXPECT_TRUE(buttons(later).contains(QStringLiteral("OK")));
+    later->show();
+    EXPECT_EQ(later->windowTitle(), QString::fromUtf8("預設名稱"));
+    EXPECT_TRUE(buttons(later).contains(QString::fromUtf8("確定")));
+    EXPECT_FALSE(buttons(later).contains(QStringLiteral("OK")));
 
     window->Language->trigger();
     EXPECT_EQ(level->windowTitle(), QStringLiteral("Level Meter"));
-    EXPECT_EQ(name->windowTitle(), QStringLiteral("Preset Name"));
-    EXPECT_TRUE(buttons(name).contains(QStringLiteral("OK")));
-    name->hide();
+    for (QWidget* small : {name, static_cast<QWidget*>(later)}) {
+        EXPECT_EQ(small->windowTitle(), QStringLiteral("Preset Name"));
+        EXPECT_TRUE(buttons(small).contains(QStringLiteral("OK")));
+    }
+    later->hide();
+    delete later;
 }
 
 // Every English text of the message range has its Chinese text and the other way round, and

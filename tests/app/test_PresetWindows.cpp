@@ -352,7 +352,7 @@ protected:
 // the unit holds no data for shows no name, whatever placeholder the unit sends for it.
 TEST_F(MainWindowPresetNames, ShowTheUnitsNamesOneWayAndEmptyPresetsAsEmpty)
 {
-    MainPresets& presets = PresetsOf(*window);
+    MainPresets& presets = window->presets();
     std::vector<uint8_t> flags(16, 0);
     flags[2] = 0xFF; // U03 holds a preset; U04 does not
     reply(REPLY_SAVE_FLAG, flags);
