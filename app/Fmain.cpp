@@ -64,7 +64,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     createStatusBar();
     createTimers();
     initSession();
-    m_progress = new StartUpProgress(*this);
+    m_progress = new StartUpProgress(*m_session, *StatusBar, statusPanel(0), this);
     createAuxiliaries();
     placeOnScreen();
     FormCreate();

@@ -1,6 +1,5 @@
 #include "app/StartUpProgress.h"
 
-#include "app/Fmain.h"
 #include "app/UnitSession.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
@@ -37,12 +36,14 @@ bool IsChainRequest(uint8_t code)
 
 } // namespace
 
-StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(window)
+StartUpProgress::StartUpProgress(UnitSession& session, QStatusBar& bar, QLabel* notice,
+                                 QObject* parent)
+    : QObject(parent), m_session(session), m_notice(notice)
 {
-    m_panel = new QWidget(window.StatusBar);
+    m_panel = new QWidget(&bar);
     m_panel->setObjectName(QStringLiteral("plStartUp"));
     // It stands in for panel 0, so it takes panel 0's place and size in the bar.
-    if (const QLabel* notice = window.statusPanel(0)) {
+    if (notice) {
         m_panel->setMinimumWidth(notice->minimumWidth());
         m_panel->setMaximumWidth(notice->maximumWidth());
         m_panel->setSizePolicy(notice->sizePolicy());
@@ -56,14 +57,13 @@ StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(w
     m_bar->setFixedWidth(kBarWidth);
     row->addWidget(m_label, 1);
     row->addWidget(m_bar);
-    window.StatusBar->insertWidget(0, m_panel);
+    bar.insertWidget(0, m_panel);
     m_panel->hide();
 
-    const UnitSession* session = &window.unitSession();
-    connect(session, &UnitSession::unitSearchStarted, this,
+    connect(&session, &UnitSession::unitSearchStarted, this,
             [this] { show(1, tr("looking for the unit"), 0); });
-    connect(session, &UnitSession::unitSearchFailed, this, &StartUpProgress::stop);
-    connect(session, &UnitSession::offLine, this, &StartUpProgress::stop);
+    connect(&session, &UnitSession::unitSearchFailed, this, &StartUpProgress::stop);
+    connect(&session, &UnitSession::offLine, this, &StartUpProgress::stop);
 }
 
 bool StartUpProgress::isShowing() const
@@ -78,10 +78,10 @@ QString StartUpProgress::text() const
 
 void StartUpProgress::attachReplies()
 {
-    ReplyDispatcher& replies = m_window.session().replies;
+    ReplyDispatcher& replies = m_session.state().replies;
     using Payload = const std::vector<uint8_t>&;
     replies.attach(REPLY_ID_TYPE, [this](uint8_t, Payload) {
-        if (m_active && !m_window.session().scanning && m_window.link())
+        if (m_active && !m_session.state().scanning && m_session.link())
             show(2, tr("its version"), 1);
     });
     replies.attach(REPLY_VERSION, [this](uint8_t, Payload) { onVersion(); });
@@ -103,7 +103,7 @@ void StartUpProgress::onVersion()
 {
     // Only the handshake asks for the version, so an accepted one always starts the
     // reading, also when a line error made the count give up while it was awaited.
-    if (m_window.isOnLine())
+    if (m_session.isOnline())
         show(3, tr("its lock state"), 2);
     else
         stop(); // a unit of another type or version is let go: nothing more to read
@@ -145,7 +145,7 @@ void StartUpProgress::onRefusal()
 {
     // The session tells the user the reading stopped; the count must not stay as if it
     // were still going.
-    if (m_active && m_window.link() && IsChainRequest(m_window.link()->RequestInFlight()))
+    if (m_active && m_session.link() && IsChainRequest(m_session.link()->RequestInFlight()))
         stop();
 }
 
@@ -155,8 +155,8 @@ void StartUpProgress::show(int step, const QString& what, int replies)
     m_label->setText(
         tr("Reading the unit's settings… %1 of %2: %3").arg(step).arg(kSteps).arg(what));
     m_bar->setValue(replies);
-    if (QLabel* notice = m_window.statusPanel(0))
-        notice->hide();
+    if (m_notice)
+        m_notice->hide();
     m_panel->show();
 }
 
@@ -164,6 +164,6 @@ void StartUpProgress::stop()
 {
     m_active = false;
     m_panel->hide();
-    if (QLabel* notice = m_window.statusPanel(0))
-        notice->show();
+    if (m_notice)
+        m_notice->show();
 }

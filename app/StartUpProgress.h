@@ -6,8 +6,9 @@
 
 class QLabel;
 class QProgressBar;
+class QStatusBar;
 class QWidget;
-class TfmMain;
+class UnitSession;
 
 /// Shows in the status bar how far the start-up chain after connecting has come (looking
 /// for the unit, its version, lock state, saved presets, active preset number, the preset
@@ -23,9 +24,10 @@ public:
     /// The replies the bar counts: five single steps, the sixteen names, the five chunks.
     static constexpr int kReplies = 26;
 
-    /// Adds the panel to window's status bar, hidden, and follows window's session; the
-    /// replies it counts come with attachReplies().
-    explicit StartUpProgress(TfmMain& window);
+    /// Adds the panel to bar, hidden, in the place of notice (status panel 0, which it
+    /// hides while counting), and follows session; the replies it counts come with
+    /// attachReplies().
+    StartUpProgress(UnitSession& session, QStatusBar& bar, QLabel* notice, QObject* parent);
     /// Attaches the counting to the session's replies; the main window calls it after the
     /// session's own handlers, so each sees what the session made of the reply.
     void attachReplies();
@@ -48,7 +50,8 @@ private:
     void onPresetData(const std::vector<uint8_t>& payload);
     void onRefusal();
 
-    TfmMain& m_window;
+    UnitSession& m_session;
+    QLabel* m_notice = nullptr;
     QWidget* m_panel = nullptr;
     QLabel* m_label = nullptr;
     QProgressBar* m_bar = nullptr;
