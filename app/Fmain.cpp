@@ -1,13 +1,14 @@
 #include "app/Fmain.h"
-#include "link/FrameTrace.h"
 
 #include "app/EditActions.h"
 #include "app/Fcomoption.h"
+#include "app/MainPresets.h"
 #include "app/PageBuilder.h"
 #include "app/ParameterEditing.h"
 #include "app/ProductInfo.h"
 #include "app/Prompts.h"
 #include "app/StartUpProgress.h"
+#include "app/UnitSession.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 
@@ -47,6 +48,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     setFont(small);
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QLatin1String(kProductTitle), QLatin1String(kProductVersion)));
+    createSession();
     createMenus();
     createToolBar();
 
@@ -67,21 +69,25 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     initSession();
     createAuxiliaries();
     placeOnScreen();
-    // After the design size is measured: it stands in for panel 0 and must not count twice.
-    new StartUpProgress(*this);
-    m_editActions = new EditActions(*this);
+    m_progress = new StartUpProgress(*m_session, *StatusBar, statusPanel(0), this);
     FormCreate();
+    // The undo history starts from the settings the window shows at start.
+    m_editActions = new EditActions(*this);
+    // The preset side is made last, as it always was: after the model and the start
+    // captions exist.
+    m_presets = new MainPresets(*this);
+    attachReplies();
 }
 
 TfmMain::~TfmMain()
 {
-    // The link reports to this window; it must be gone before the window's members are.
-    m_link.reset();
+    // The link reports to the session, which reaches into this window; it must be gone
+    // before the window's members are.
+    m_session->dropLink();
 }
 
 void TfmMain::FormCreate()
 {
-    m_unitAddress = 0;
     selectedMarker = -1;
     m_editing->setUpdating(true);
     pcMenuTab->setCurrentWidget(tsPreset);
@@ -89,6 +95,7 @@ void TfmMain::FormCreate()
     // refresh can draw every curve.
     m_editing->createPlots();
     m_model = std::make_unique<LUnitControl>(*this);
+    m_session->setModel(*m_model);
     m_editing->connectHandlers();
     // Every control is set from the model here, while the updating flag keeps the setters
     // from sending.
@@ -108,24 +115,6 @@ void TfmMain::placeOnScreen()
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-}
-
-void TfmMain::SendCommand(const LCmd& cmd, bool append)
-{
-    // Off-line every command is dropped: the model and the controls still change.
-    if (m_link)
-        m_link->Enqueue(cmd.Encode(), append);
-}
-
-LCommProc& TfmMain::replaceLink()
-{
-    if (m_link)
-        m_link->Close();
-    m_link = std::make_unique<LCommProc>(this);
-    if (!m_trace)
-        m_trace = std::make_shared<FrameTrace>();
-    m_link->SetTrace(m_trace);
-    return *m_link;
 }
 
 void TfmMain::ExitClick()
@@ -153,10 +142,7 @@ void TfmMain::closeEvent(QCloseEvent* event)
 void TfmMain::FormClose()
 {
     // Nothing is saved: the unit keeps its own state, and the editor starts afresh.
-    if (!m_link)
-        return;
-    // Broadcast, so whichever unit answered is let go of remote control.
-    releaseAndCloseLink();
+    m_session->releaseForExit();
 }
 
 QLabel* TfmMain::statusPanel(int panel) const

@@ -27,8 +27,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class ClickPanel;
-class FrameTrace;
 class LCommProc;
+class UnitSession;
+class MainPresets;
+class StartUpProgress;
 class QGroupBox;
 class FlowLabel;
 class QColor;
@@ -40,7 +42,7 @@ class ParameterEditing;
 /// The editor's main window: menus, tool bar, one page per channel, the preset strip and
 /// the status bar. It lives for the whole run and owns the parameter model; the model
 /// sends through it.
-class TfmMain : public QMainWindow, public LUnitControlOwner, public LLinkOwner
+class TfmMain : public QMainWindow, public LUnitControlOwner
 {
     Q_OBJECT
 public:
@@ -61,15 +63,15 @@ public:
     LUnitControl& model() const { return *m_model; }
 
     /// The link to the unit, or nullptr while off-line.
-    LCommProc* link() const { return m_link.get(); }
+    LCommProc* link() const;
     /// Closes and destroys the current link, if any, and makes a new, unopened one owned
-    /// by this window.
+    /// by the session.
     LCommProc& replaceLink();
 
     /// The port the next connection opens; empty until the COM window picks one.
-    QString selectedComPort() const { return m_selectedComPort; }
+    QString selectedComPort() const;
     /// Records the port the next connection opens.
-    void setSelectedComPort(const QString& port) { m_selectedComPort = port; }
+    void setSelectedComPort(const QString& port);
 
     /// The COM window opened by Tools > COM Setup; set once at start-up.
     void setComWindow(TfmCom* window) { m_fmCom = window; }
@@ -83,20 +85,24 @@ public:
 
     // LUnitControlOwner
     void SendCommand(const LCmd& cmd, bool append) override;
-    uint8_t UnitAddress() const override { return uint8_t(m_unitAddress); }
+    uint8_t UnitAddress() const override;
     bool IsUpdating() const override;
     /// An edit reached the model: the undo history notes it.
     void RecordEdited() override;
     /// The Edit menu's undo history and A/B slots.
     EditActions& editActions() const { return *m_editActions; }
 
-    // LLinkOwner
-    void OnLinkFrame(const std::vector<uint8_t>& frame) override;
-    void OnLinkError(int code, uint8_t detail) override;
-    void OnLinkFrameDropped(const std::vector<uint8_t>& frame, FrameFault why) override;
-    void OnLinkChecksumsIgnored() override;
-
-    // ---- Device session (Session.cpp, Handshake.cpp, Dispatch.cpp, Refresh.cpp) ----
+    // ---- Device session: UnitSession does the work, MainSession.cpp wires it here ----
+    /// The device session: link, scan, handshake, start-up chain, replies, pending work.
+    UnitSession& unitSession() const { return *m_session; }
+    /// The session's state beside the link: see UnitSession::state().
+    DeviceSession& session();
+    /// The preset side: preset, lock and progress windows, files and transfers.
+    MainPresets& presets() const { return *m_presets; }
+    /// A frame from the link, as the session's link owner receives it.
+    void OnLinkFrame(const std::vector<uint8_t>& frame);
+    /// A link error, as the session's link owner receives it.
+    void OnLinkError(LinkError code, uint8_t detail);
     /// Connect button: connects while off-line, otherwise goes off-line.
     void bnConnectClick();
     /// Opens the selected port with a fresh link and starts looking for the unit.
@@ -106,13 +112,10 @@ public:
     /// Offers connecting, or greys it out when there is no port to connect to: the tool
     /// bar's button and the Unit menu's entry alike, so neither is left as the only way.
     void setConnectAvailable(bool available);
-    /// True while status panel 2 reads "OnLine".
+    /// True from an accepted unit until the session goes off-line.
     bool isOnLine() const;
     /// Sets the link's reply wait time; nothing without a link.
     void setReplyWaitTime(int milliseconds);
-    /// The scan, the active preset number, the pending operation with its follow-ups, the
-    /// reply handlers and the reply wait times.
-    DeviceSession& session() { return m_session; }
     /// Sets the controls from the model without sending.
     void RefreshFromModel();
     /// The unit refused (NAK) a step of a longer operation that is not a transfer: the
@@ -123,23 +126,14 @@ public:
     void OnPresetData(uint8_t source, const std::vector<uint8_t>& payload);
 
 private:
+    void createSession();
     void initSession();
-    void attachSessionReplies();
-    void attachFollowUps();
-    void appendLog(const QString& line);
+    void attachReplies();
     void showOnLine(bool onLine);
-    void reportPortError(const QString& port, int error);
-    void tmDisconnectTimer();
-    void releaseAndCloseLink();
-    void loseSession(int linkError);
-    void OnIdType(uint8_t source, const std::vector<uint8_t>& payload);
-    void OnVersion(uint8_t source, const std::vector<uint8_t>& payload);
-    void OnLockParam(uint8_t source, const std::vector<uint8_t>& payload);
-    void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
-    void OnPresetNumber(uint8_t source, const std::vector<uint8_t>& payload);
-    void OnPresetName(uint8_t source, const std::vector<uint8_t>& payload);
 
-    DeviceSession m_session;
+    UnitSession* m_session = nullptr;
+    StartUpProgress* m_progress = nullptr;
+    MainPresets* m_presets = nullptr;
     EditActions* m_editActions = nullptr;
 
 public:
@@ -347,18 +341,6 @@ public slots:
     /// directions, to a text file for a bug report.
     void SaveTraceClick();
 
-signals:
-    /// A connection opened its port and looks for the unit: the start-up chain begins.
-    void unitSearchStarted();
-    /// Connecting came to nothing: the port did not open, no unit answered, or the one
-    /// found never told its version.
-    void unitSearchFailed();
-    /// The session went off-line and its link is gone; work that waited on the unit stops.
-    void offLine();
-    /// The session ended without the user asking (emitted just before going off-line):
-    /// why, in the user's terms, and the operation that was waiting for the unit, if any.
-    void sessionLost(const QString& why, const QString& operation);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -379,11 +361,6 @@ private:
     Prompts& m_prompts;
     ControlLookup m_lookup;
     std::unique_ptr<LUnitControl> m_model;
-    std::unique_ptr<LCommProc> m_link;
-    /// Every link of this run records into it, so a trace spans reconnections.
-    std::shared_ptr<FrameTrace> m_trace;
     TfmCom* m_fmCom = nullptr;
-    QString m_selectedComPort;
-    int m_unitAddress = 0;
     QLabel* m_statusPanels[3] = {};
 };

@@ -127,7 +127,7 @@ void TfmStoreName::btnOKClick()
         const QString shown =
             m_recall ? PresetNames::Shown(PresetNames::NameOfRow(m_recall->rowText(slot)))
                      : QString();
-        m_host.expectNotice(PENDING_RECALL,
+        m_host.expectNotice(PendingOperation::Recall,
                             tr("Recalled %1 \"%2\".").arg(PresetNames::Label(slot), shown));
         if (m_recall)
             m_recall->close();

@@ -113,7 +113,7 @@ void TfmMain::createMenus()
     SettingsItem = addItem(Action, this, "SettingsItem", tr("&Settings..."));
     QAction* compare = addItem(Action, this, "CompareItem", tr("Co&mpare..."));
     connect(compare, &QAction::triggered, this, [this] {
-        CompareWindow window(PresetsOf(*this), this);
+        CompareWindow window(presets(), this);
         window.exec();
     });
     addLockItem();

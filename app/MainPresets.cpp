@@ -13,6 +13,7 @@
 #include "app/RestoreBackupDialog.h"
 #include "app/SettingsDialog.h"
 #include "app/Transfers.h"
+#include "app/UnitSession.h"
 #include "controls/Fprogress.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
@@ -54,10 +55,10 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
     connect(main.FactoryDefault, &QAction::triggered, this, &MainPresets::FactoryDefaultClick);
     connect(main.LockSetup, &QAction::triggered, this, &MainPresets::LockSetupClick);
     connect(main.tmUnlockDelay, &QTimer::timeout, this, &MainPresets::tmUnlockDelayTimer);
-    connect(&main, &TfmMain::offLine, transfers, &Transfers::Abandon);
-    connect(&main, &TfmMain::offLine, this, [this] { m_noticeFor = PENDING_NONE; });
-    connect(&main, &TfmMain::sessionLost, this, &MainPresets::onSessionLost);
-    attachToSession();
+    const UnitSession* session = &main.unitSession();
+    connect(session, &UnitSession::offLine, transfers, &Transfers::Abandon);
+    connect(session, &UnitSession::offLine, this, [this] { m_noticeFor = PendingOperation::None; });
+    connect(session, &UnitSession::sessionLost, this, &MainPresets::onSessionLost);
 }
 
 MainPresets::~MainPresets()
@@ -65,14 +66,7 @@ MainPresets::~MainPresets()
     delete fmProcess;
 }
 
-MainPresets& PresetsOf(TfmMain& main)
-{
-    if (auto* presets = main.findChild<MainPresets*>(QString(), Qt::FindDirectChildrenOnly))
-        return *presets;
-    return *new MainPresets(main);
-}
-
-void MainPresets::attachToSession()
+void MainPresets::attachReplies()
 {
     DeviceSession& session = m_main.session();
     auto handler = [this](void (MainPresets::*member)(uint8_t, const std::vector<uint8_t>&)) {
@@ -92,23 +86,24 @@ void MainPresets::attachToSession()
                                transfers->OnDownloadPreset(source, payload);
                            });
     session.replies.attach(NAK, [this](uint8_t, const std::vector<uint8_t>&) {
-        m_noticeFor = PENDING_NONE; // whatever was refused did not happen
+        m_noticeFor = PendingOperation::None; // whatever was refused did not happen
         if (transfers->inFlight())
             transfers->OnRefused();
         else
             m_main.abandonRefusedStep();
     });
-    session.pending.attach(PENDING_DOWNLOAD_STEP, [this] { transfers->SendNextStoredPreset(); });
-    session.pending.attach(PENDING_STORE_WRITTEN,
+    session.pending.attach(PendingOperation::DownloadStep,
+                           [this] { transfers->SendNextStoredPreset(); });
+    session.pending.attach(PendingOperation::StoreWritten,
                            [this] { transfers->CheckStored(currentPresetNumber()); });
-    session.pending.observe([this](int completed) { onCompleted(completed); });
+    session.pending.observe([this](PendingOperation completed) { onCompleted(completed); });
 }
 
 void MainPresets::OnSaveFlag(uint8_t, const std::vector<uint8_t>&)
 {
     // The names are read again next; until then no list shows a name the unit may have
-    // dropped. The session's own handler, attached with the main window before this one,
-    // has already put the flags into the model.
+    // dropped. The session's own handler, attached before this one, has already put the
+    // flags into the model.
     const SavedFlags& saved = model().savedFlags();
     for (PresetListWindow* list : {static_cast<PresetListWindow*>(fmRecallPreset),
                                    static_cast<PresetListWindow*>(fmStorePreset)}) {
@@ -207,7 +202,7 @@ void MainPresets::LockSetupClick()
 void MainPresets::tmUnlockDelayTimer()
 {
     m_main.tmUnlockDelay->stop();
-    if (pendingOperation() == PENDING_AWAITING_UNLOCK)
+    if (pendingOperation() == PendingOperation::AwaitingUnlock)
         fmLockPassWord->show();
 }
 
@@ -232,12 +227,12 @@ void MainPresets::setReplyWait(ReplyWait wait)
     m_main.setReplyWaitTime(wait == ReplyWait::Recall ? times.recallWait : times.replyWait);
 }
 
-int MainPresets::pendingOperation() const
+PendingOperation MainPresets::pendingOperation() const
 {
     return m_main.session().pending.current();
 }
 
-void MainPresets::setPendingOperation(int operation)
+void MainPresets::setPendingOperation(PendingOperation operation)
 {
     m_main.session().pending.set(operation);
 }
@@ -293,17 +288,17 @@ void MainPresets::backUpThen(const QString& what, bool replaces, std::function<v
     transfers->BackUpThen(what, replaces, std::move(operation));
 }
 
-void MainPresets::expectNotice(int operation, const QString& text)
+void MainPresets::expectNotice(PendingOperation operation, const QString& text)
 {
     m_noticeFor = operation;
     m_notice = text;
 }
 
-void MainPresets::onCompleted(int operation)
+void MainPresets::onCompleted(PendingOperation operation)
 {
-    if (operation == PENDING_NONE || operation != m_noticeFor)
+    if (operation == PendingOperation::None || operation != m_noticeFor)
         return;
-    m_noticeFor = PENDING_NONE;
+    m_noticeFor = PendingOperation::None;
     showNotice(m_notice);
 }
 

@@ -24,9 +24,12 @@ class MainPresets : public QObject, public PresetHost
 {
     Q_OBJECT
 public:
-    /// Creates the windows, connects the main window's menu items, buttons and unlock
-    /// delay timer, and attaches to its session.
+    /// Creates the windows and connects the main window's menu items, buttons and unlock
+    /// delay timer and its session's signals; the replies come with attachReplies().
     explicit MainPresets(TfmMain& main);
+    /// Attaches the reply handlers and acknowledgement follow-ups the windows and transfers
+    /// need; the main window calls it after the session's and the start-up count's.
+    void attachReplies();
     ~MainPresets() override;
 
     // PresetHost
@@ -34,8 +37,8 @@ public:
     uint8_t UnitAddress() const override;
     bool hasLink() const override;
     void setReplyWait(ReplyWait wait) override;
-    int pendingOperation() const override;
-    void setPendingOperation(int operation) override;
+    PendingOperation pendingOperation() const override;
+    void setPendingOperation(PendingOperation operation) override;
     int currentPresetNumber() const override;
     void setCurrentPresetNumber(int number) override;
     LUnitControl& model() override;
@@ -46,7 +49,7 @@ public:
     void disconnectUnit() override;
     QString portName() const override;
     void backUpThen(const QString& what, bool replaces, std::function<void()> operation) override;
-    void expectNotice(int operation, const QString& text) override;
+    void expectNotice(PendingOperation operation, const QString& text) override;
 
     TfmStoreName* fmStoreName = nullptr;
     TfmLockSetup* fmLockSetup = nullptr;
@@ -83,7 +86,6 @@ public slots:
     void tmUnlockDelayTimer();
 
 private:
-    void attachToSession();
     /// Says so and returns true while a bulk transfer waits for the unit.
     bool refuseWhileTransferring();
     void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
@@ -92,14 +94,12 @@ private:
     /// The session ended by itself: whatever waited for the unit is told why it stopped.
     void onSessionLost(const QString& why, const QString& operation);
     /// An operation is done: its notice, if one was expected, goes to the status bar.
-    void onCompleted(int operation);
+    void onCompleted(PendingOperation operation);
     /// A short notice of what was done, in status panel 0.
     void showNotice(const QString& text);
 
     TfmMain& m_main;
-    int m_noticeFor = PENDING_NONE; //!< the operation whose acknowledgement brings m_notice
+    /// The operation whose acknowledgement brings m_notice.
+    PendingOperation m_noticeFor = PendingOperation::None;
     QString m_notice;
 };
-
-/// The preset side of main, created on first use and owned by main.
-MainPresets& PresetsOf(TfmMain& main);

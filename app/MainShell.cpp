@@ -122,6 +122,4 @@ void TfmMain::createHiddenLog(QWidget* parent)
 void TfmMain::createTimers()
 {
     tmUpload = makeTimer(this, "tmUpload", 300, false);
-    tmDisconnect = makeTimer(this, "tmDisconnect", 300, true);
-    tmUnlockDelay = makeTimer(this, "tmUnlockDelay", 100, true);
 }

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-void PendingOps::attach(int operation, FollowUp followUp)
+void PendingOps::attach(PendingOperation operation, FollowUp followUp)
 {
     m_followUps[operation] = std::move(followUp);
 }
 
-int PendingOps::acknowledge()
+PendingOperation PendingOps::acknowledge()
 {
-    const int completed = m_current;
-    m_current = PENDING_NONE;
+    const PendingOperation completed = m_current;
+    m_current = PendingOperation::None;
     const auto it = m_followUps.find(completed);
     if (it != m_followUps.end() && it->second) {
         // A copy, so a follow-up that re-attaches its own operation cannot pull the running

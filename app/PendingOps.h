@@ -1,20 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
-/// What the unit's next acknowledgement completes. The numbers are fixed: windows and
-/// transfers set them and the follow-up table is keyed by them.
-enum PendingOperation : int
+/// What the unit's next acknowledgement completes. Windows and transfers set it; the
+/// follow-up table is keyed by it.
+enum class PendingOperation : uint8_t
 {
-    PENDING_NONE = 0,
-    PENDING_RECALL = 1,
-    PENDING_STORE = 2,
-    PENDING_FACTORY_DEFAULT = 3,
-    PENDING_UPLOAD_STEP = 4,
-    PENDING_DOWNLOAD_STEP = 5,
-    PENDING_STORE_WRITTEN = 6, //!< the unit was told to store; its ACK starts the read-back
-    PENDING_AWAITING_UNLOCK = 8,
+    None,
+    Recall,
+    Store,
+    FactoryDefault,
+    UploadStep,
+    DownloadStep,
+    StoreWritten, //!< the unit was told to store; its ACK starts the read-back
+    AwaitingUnlock,
 };
 
 /// The session's one pending operation and the follow-up each operation runs once the unit
@@ -24,23 +25,23 @@ class PendingOps
 {
 public:
     using FollowUp = std::function<void()>;
-    using Observer = std::function<void(int completed)>;
+    using Observer = std::function<void(PendingOperation completed)>;
 
     /// Records what the next acknowledgement completes.
-    void set(int operation) { m_current = operation; }
-    /// The operation waiting for an acknowledgement; PENDING_NONE when nothing waits.
-    int current() const { return m_current; }
+    void set(PendingOperation operation) { m_current = operation; }
+    /// The operation waiting for an acknowledgement; None when nothing waits.
+    PendingOperation current() const { return m_current; }
     /// Makes followUp the step that runs when operation is acknowledged, replacing any
     /// step attached before.
-    void attach(int operation, FollowUp followUp);
+    void attach(PendingOperation operation, FollowUp followUp);
     /// The unit acknowledged: clears the pending operation, then runs its follow-up, which
     /// may set a new one. Returns the operation that was completed.
-    int acknowledge();
+    PendingOperation acknowledge();
     /// observer learns of every operation completed, after its follow-up has run.
     void observe(Observer observer) { m_observer = std::move(observer); }
 
 private:
-    int m_current = PENDING_NONE;
-    std::map<int, FollowUp> m_followUps;
+    PendingOperation m_current = PendingOperation::None;
+    std::map<PendingOperation, FollowUp> m_followUps;
     Observer m_observer;
 };

@@ -35,10 +35,10 @@ public:
     /// Sets the link's reply wait time; nothing while off-line.
     virtual void setReplyWait(ReplyWait wait) = 0;
 
-    /// The session's pending operation (a PendingOperation value).
-    virtual int pendingOperation() const = 0;
+    /// The session's pending operation.
+    virtual PendingOperation pendingOperation() const = 0;
     /// Records what the next ACK completes.
-    virtual void setPendingOperation(int operation) = 0;
+    virtual void setPendingOperation(PendingOperation operation) = 0;
     /// The unit's active preset number, 0..19.
     virtual int currentPresetNumber() const = 0;
     /// Records the unit's active preset number.
@@ -64,7 +64,7 @@ public:
     /// kept safe (when it replaces any: replaces); what names the operation for the user
     /// should the backup fail. By default at once.
     virtual void backUpThen(const QString& what, bool replaces, std::function<void()> operation);
-    /// Shows text as a short notice once the unit acknowledges operation (a
-    /// PendingOperation value); by default nothing.
-    virtual void expectNotice(int operation, const QString& text);
+    /// Shows text as a short notice once the unit acknowledges operation; by default
+    /// nothing.
+    virtual void expectNotice(PendingOperation operation, const QString& text);
 };

@@ -13,7 +13,7 @@
 
 void RecallPreset(PresetHost& host, int presetNumber)
 {
-    host.setPendingOperation(PENDING_RECALL);
+    host.setPendingOperation(PendingOperation::Recall);
     if (!host.hasLink())
         return;
     host.setReplyWait(PresetHost::ReplyWait::Recall);
@@ -23,7 +23,7 @@ void RecallPreset(PresetHost& host, int presetNumber)
 
 void StorePresetNamed(PresetHost& host, int userIndex, const QString& name)
 {
-    host.setPendingOperation(PENDING_STORE);
+    host.setPendingOperation(PendingOperation::Store);
     const QString padded = PresetNames::Padded(name);
     if (!host.hasLink())
         return;
@@ -49,10 +49,10 @@ void FactoryDefault(PresetHost& host)
                          QObject::tr("Are you Sure to Reset Unit to Factory Default?")))
         return;
     host.backUpThen(QObject::tr("The factory reset"), true, [&host] {
-        host.setPendingOperation(PENDING_FACTORY_DEFAULT);
+        host.setPendingOperation(PendingOperation::FactoryDefault);
         host.setReplyWait(PresetHost::ReplyWait::Normal);
         host.SendCommand(CM_MCS_CMD(host.UnitAddress(), FACTORY_DEFAULT), true);
-        host.expectNotice(PENDING_FACTORY_DEFAULT,
+        host.expectNotice(PendingOperation::FactoryDefault,
                           QObject::tr("The unit was reset to its factory presets."));
     });
 }
@@ -85,7 +85,7 @@ void PresetHost::backUpThen(const QString&, bool, std::function<void()> operatio
     operation();
 }
 
-void PresetHost::expectNotice(int, const QString&)
+void PresetHost::expectNotice(PendingOperation, const QString&)
 {}
 
 void MakeProgramFolderCurrent()

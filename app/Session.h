@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-/// The device session's state beside the link and unit address the main window keeps:
+/// The device session's state beside the link and unit address UnitSession keeps:
 /// the scan, the unit's active preset number, the pending operation with its follow-ups
 /// and the reply handlers. Windows and transfers attach their own reply handlers and
 /// follow-ups here.

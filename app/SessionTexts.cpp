@@ -62,10 +62,12 @@ QString UnitVerdictMessage(UnitVerdict verdict)
     return QString();
 }
 
-QString PortOpenFailure(const QString& port, int error)
+QString PortOpenFailure(const QString& port, const PortOpenError& failure)
 {
     if (port.isEmpty())
         return tr("No COM port is chosen: pick one under Tools > COM Setup.");
+    // A link still holding a port counts as a busy one; otherwise the system's reason tells.
+    const int error = failure.step == PortOpenError::Step::AlreadyOpen ? EBUSY : failure.error;
     switch (error) {
     case ENOENT:
     case ENODEV:
@@ -99,17 +101,17 @@ QString UnitVerdictMessage(UnitVerdict verdict, const std::vector<uint8_t>& payl
                .arg(found.trimmed(), QLatin1String(kUnitVersion));
 }
 
-QString LinkLossReason(int linkError)
+QString LinkLossReason(LinkError linkError)
 {
     switch (linkError) {
-    case LINK_NO_REPLY:
+    case LinkError::LINK_NO_REPLY:
         return tr("the unit stopped answering");
-    case LINK_WAIT_FAILED:
+    case LinkError::LINK_WAIT_FAILED:
         return tr("the serial port went away (was the adapter unplugged?)");
-    case LINK_READ_FAILED:
+    case LinkError::LINK_READ_FAILED:
         return tr("the serial port reported a read error");
     default:
-        return tr("the serial port reported an error (%1)").arg(linkError);
+        return tr("the serial port reported an error (%1)").arg(int(linkError));
     }
 }
 
@@ -137,13 +139,13 @@ QString OperationOfRequest(uint8_t requestCode, bool storing)
     }
 }
 
-QString DroppedFrameLine(const std::vector<uint8_t>& frame, int why)
+QString DroppedFrameLine(const std::vector<uint8_t>& frame, FrameFault why)
 {
-    if (FrameFault(why) == FrameFault::Checksum)
+    if (why == FrameFault::Checksum)
         return QStringLiteral("CHECKSUM ERROR");
     const std::optional<LCmd> reply = LCmd::Decode(frame);
     const QString word = reply ? QLatin1String(LogWordOf(reply->code)) : QStringLiteral("FRAME");
-    switch (FrameFault(why)) {
+    switch (why) {
     case FrameFault::Misfit:
         return word + QStringLiteral(" (damaged: asked again)");
     case FrameFault::Late:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/LinkOwner.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -22,15 +24,15 @@ QString UnitVerdictMessage(UnitVerdict verdict);
 
 /// Why a port could not be opened, for the status bar: the device path and, for the
 /// common failures, what the user can do about it (for a permission, the group that owns
-/// the device and the command that joins it). error is an errno value.
-QString PortOpenFailure(const QString& port, int error);
+/// the device and the command that joins it).
+QString PortOpenFailure(const QString& port, const PortOpenError& failure);
 
 /// The message box text for a rejected unit, with the type and version text it reported
 /// on a second line.
 QString UnitVerdictMessage(UnitVerdict verdict, const std::vector<uint8_t>& payload);
 
 /// Why a link error ends a session, in the user's terms ("the unit stopped answering").
-QString LinkLossReason(int linkError);
+QString LinkLossReason(LinkError linkError);
 
 /// What the user was waiting for when the request with this code went unanswered or was
 /// refused ("Reading the unit's settings"); empty for a request that is no step of a longer
@@ -38,8 +40,8 @@ QString LinkLossReason(int linkError);
 /// preset name command a step of storing rather than part of opening a preset file.
 QString OperationOfRequest(uint8_t requestCode, bool storing);
 
-/// The debug log line for a frame the link dropped (why is a FrameFault).
-QString DroppedFrameLine(const std::vector<uint8_t>& frame, int why);
+/// The debug log line for a frame the link dropped.
+QString DroppedFrameLine(const std::vector<uint8_t>& frame, FrameFault why);
 
 /// Status panel 0 after "Unit not found!!": the port that was tried.
 QString UnitNotFoundNotice(const QString& port);

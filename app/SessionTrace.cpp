@@ -2,6 +2,7 @@
 // bug report.
 #include "app/Fmain.h"
 #include "app/Prompts.h"
+#include "app/UnitSession.h"
 #include "app/WholeFile.h"
 #include "link/FrameTrace.h"
 
@@ -12,7 +13,8 @@ void TfmMain::SaveTraceClick()
     if (path.isEmpty())
         return;
     QByteArray text;
-    const std::vector<std::string> lines = m_trace ? m_trace->lines() : std::vector<std::string>();
+    const FrameTrace* trace = m_session->trace();
+    const std::vector<std::string> lines = trace ? trace->lines() : std::vector<std::string>();
     for (const std::string& line : lines)
         text.append(line.data(), qsizetype(line.size())).append('\n');
     const QString why = WriteWholeFile(path, text);

@@ -1,6 +1,6 @@
 #include "app/StartUpProgress.h"
 
-#include "app/Fmain.h"
+#include "app/UnitSession.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 #include "model/PresetRecord.h"
@@ -37,13 +37,14 @@ bool IsChainRequest(uint8_t code)
 
 } // namespace
 
-StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(window)
+StartUpProgress::StartUpProgress(UnitSession& session, QStatusBar& bar, QLabel* notice,
+                                 QObject* parent)
+    : QObject(parent), m_session(session)
 {
     // It covers status panel 0 while it shows, rather than taking a place of its own in the
     // bar: a widget the bar lays out counts in the window's smallest width even while
     // hidden, and the window would open wider than it is meant to.
-    QLabel* notice = window.statusPanel(0);
-    m_panel = new QWidget(notice ? static_cast<QWidget*>(notice) : window.StatusBar);
+    m_panel = new QWidget(notice ? static_cast<QWidget*>(notice) : &bar);
     m_panel->setObjectName(QStringLiteral("plStartUp"));
     m_panel->setAutoFillBackground(true);
     if (notice)
@@ -59,11 +60,10 @@ StartUpProgress::StartUpProgress(TfmMain& window) : QObject(&window), m_window(w
     row->addWidget(m_bar);
     m_panel->hide();
 
-    connect(&window, &TfmMain::unitSearchStarted, this,
+    connect(&session, &UnitSession::unitSearchStarted, this,
             [this] { show(1, tr("looking for the unit"), 0); });
-    connect(&window, &TfmMain::unitSearchFailed, this, &StartUpProgress::stop);
-    connect(&window, &TfmMain::offLine, this, &StartUpProgress::stop);
-    attachReplies();
+    connect(&session, &UnitSession::unitSearchFailed, this, &StartUpProgress::stop);
+    connect(&session, &UnitSession::offLine, this, &StartUpProgress::stop);
 }
 
 bool StartUpProgress::isShowing() const
@@ -78,12 +78,10 @@ QString StartUpProgress::text() const
 
 void StartUpProgress::attachReplies()
 {
-    // Attached after the session's own handlers, so each sees what the session made of
-    // the reply.
-    ReplyDispatcher& replies = m_window.session().replies;
+    ReplyDispatcher& replies = m_session.state().replies;
     using Payload = const std::vector<uint8_t>&;
     replies.attach(REPLY_ID_TYPE, [this](uint8_t, Payload) {
-        if (m_active && !m_window.session().scanning && m_window.link())
+        if (m_active && !m_session.state().scanning && m_session.link())
             show(2, tr("its version"), 1);
     });
     replies.attach(REPLY_VERSION, [this](uint8_t, Payload) { onVersion(); });
@@ -105,7 +103,7 @@ void StartUpProgress::onVersion()
 {
     // Only the handshake asks for the version, so an accepted one always starts the
     // reading, also when a line error made the count give up while it was awaited.
-    if (m_window.isOnLine())
+    if (m_session.isOnline())
         show(3, tr("its lock state"), 2);
     else
         stop(); // a unit of another type or version is let go: nothing more to read
@@ -147,7 +145,7 @@ void StartUpProgress::onRefusal()
 {
     // The session tells the user the reading stopped; the count must not stay as if it
     // were still going.
-    if (m_active && m_window.link() && IsChainRequest(m_window.link()->RequestInFlight()))
+    if (m_active && m_session.link() && IsChainRequest(m_session.link()->RequestInFlight()))
         stop();
 }
 

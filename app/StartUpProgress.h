@@ -6,8 +6,9 @@
 
 class QLabel;
 class QProgressBar;
+class QStatusBar;
 class QWidget;
-class TfmMain;
+class UnitSession;
 
 /// Shows in the status bar how far the start-up chain after connecting has come (looking
 /// for the unit, its version, lock state, saved presets, active preset number, the preset
@@ -23,8 +24,13 @@ public:
     /// The replies the bar counts: five single steps, the sixteen names, the five chunks.
     static constexpr int kReplies = 26;
 
-    /// Adds the panel to window's status bar, hidden, and follows window's session.
-    explicit StartUpProgress(TfmMain& window);
+    /// Adds the panel to bar, hidden, in the place of notice (status panel 0, which it
+    /// hides while counting), and follows session; the replies it counts come with
+    /// attachReplies().
+    StartUpProgress(UnitSession& session, QStatusBar& bar, QLabel* notice, QObject* parent);
+    /// Attaches the counting to the session's replies; the main window calls it after the
+    /// session's own handlers, so each sees what the session made of the reply.
+    void attachReplies();
 
     /// Whether the panel is showing the chain's progress.
     bool isShowing() const;
@@ -40,7 +46,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void attachReplies();
     void show(int step, const QString& what, int replies);
     void stop();
     void onVersion();
@@ -49,7 +54,7 @@ private:
     void onPresetData(const std::vector<uint8_t>& payload);
     void onRefusal();
 
-    TfmMain& m_window;
+    UnitSession& m_session;
     QWidget* m_panel = nullptr;
     QLabel* m_label = nullptr;
     QProgressBar* m_bar = nullptr;

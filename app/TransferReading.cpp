@@ -59,7 +59,7 @@ void Transfers::startReading(Reading purpose, const SavedFlags& which, const QSt
 void Transfers::sendReadPreset(uint8_t to)
 {
     // The acknowledgement's follow-up asks for chunk 0.
-    m_host.setPendingOperation(PENDING_UPLOAD_STEP);
+    m_host.setPendingOperation(PendingOperation::UploadStep);
     m_host.SendCommand(CM_MCS_CMD(to, READ_PRESET, m_readNumber), true);
 }
 

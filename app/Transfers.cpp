@@ -138,7 +138,7 @@ void Transfers::startWriting()
 {
     m_reading = Reading::None;
     m_downloadSlotNumber = kFirstUser;
-    m_host.setPendingOperation(PENDING_DOWNLOAD_STEP);
+    m_host.setPendingOperation(PendingOperation::DownloadStep);
     m_host.setReplyWait(PresetHost::ReplyWait::Normal);
     m_host.SendCommand(CM_MCS_CMD(m_host.UnitAddress(), FACTORY_DEFAULT), true);
     m_progress.setStatusText(tr("Download preset now , please wait..."));
@@ -261,9 +261,9 @@ void Transfers::OnRefused()
     const QString report = stoppedReport();
     finish(false);
     // The follow-up of the refused step must not run at some later acknowledgement.
-    const int pending = m_host.pendingOperation();
-    if (pending == PENDING_UPLOAD_STEP || pending == PENDING_DOWNLOAD_STEP)
-        m_host.setPendingOperation(PENDING_NONE);
+    const PendingOperation pending = m_host.pendingOperation();
+    if (pending == PendingOperation::UploadStep || pending == PendingOperation::DownloadStep)
+        m_host.setPendingOperation(PendingOperation::None);
     m_host.prompts().information(m_host.mainWindow(), QString(),
                                  tr("The unit refused the transfer; it has stopped.") +
                                      QLatin1Char('\n') + report);

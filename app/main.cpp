@@ -21,14 +21,12 @@ int main(int argc, char** argv)
         TfmMain fmMain(prompts);
         auto* com = new TfmCom(fmMain, SerialPortRoots());
         fmMain.setComWindow(com);
-        // The progress, Preset Name, lock and preset list windows.
-        PresetsOf(fmMain);
         // The user's last choices, kept in the platform's usual place for settings.
         QSettings settings(QStringLiteral("karaoke-dsp-editor"),
                            QStringLiteral("karaoke-dsp-editor"));
         const RememberedChoices remembered = ReadChoices(settings);
         ApplyChoices(fmMain, com, remembered);
-        ReadBackupChoice(settings, PresetsOf(fmMain).backups);
+        ReadBackupChoice(settings, fmMain.presets().backups);
         const QString portAtStart = fmMain.selectedComPort();
         fmMain.show();
         const int result = app.exec();
@@ -36,7 +34,7 @@ int main(int argc, char** argv)
         // An adapter unplugged before closing, or not plugged in this time, is still the
         // one wanted next time unless another port was chosen.
         now.port = PortNameToKeep(fmMain.selectedComPort(), remembered.port, portAtStart);
-        WriteBackupChoice(settings, PresetsOf(fmMain).backups);
+        WriteBackupChoice(settings, fmMain.presets().backups);
         WriteChoices(settings, now);
         return result;
     } catch (const std::exception& e) {

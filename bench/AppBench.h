@@ -81,7 +81,6 @@ struct Bench
         prompts.file = dir.filePath(QStringLiteral("bench.unt"));
         prompts.confirmAnswer = true;
         window = std::make_unique<TfmMain>(prompts);
-        PresetsOf(*window);
         window->setSelectedComPort(QString::fromStdString(pty.slavePath()));
         window->bnConnect->click();
         if (!waitUntil([&] { return logCount(*window, QStringLiteral("PRESET DATA")) >= 5; },

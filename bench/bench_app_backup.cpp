@@ -21,7 +21,7 @@ void BM_BackupBeforeFactoryDefault(benchmark::State& state)
             state.SkipWithError(bench.error.c_str());
             return;
         }
-        MainPresets& presets = PresetsOf(*bench.window);
+        MainPresets& presets = bench.window->presets();
         presets.backups.setPath(bench.dir.filePath(QStringLiteral("backups")));
         const std::size_t logStart = bench.logBuffer.lines().size();
         QElapsedTimer clock;

@@ -70,7 +70,6 @@ void BM_StartUpChain(benchmark::State& state)
     SilentPrompts prompts;
     prompts.confirmAnswer = true;
     auto window = std::make_unique<TfmMain>(prompts);
-    PresetsOf(*window);
     window->setSelectedComPort(QString::fromStdString(pty.slavePath()));
 
     double bytes = 0, paced = 0, seconds = 0, requests = 0;

@@ -79,7 +79,6 @@ int main(int argc, char** argv)
     } else {
         auto editor = std::make_unique<TfmMain>(prompts);
         editor->setComWindow(new TfmCom(*editor, PresentSerialPorts()));
-        PresetsOf(*editor);
         window = std::move(editor);
     }
     const double windowMade = sinceProcessStart();

@@ -24,7 +24,7 @@ void runTransfer(benchmark::State& state, bool download)
         state.SkipWithError(bench.error.c_str());
         return;
     }
-    MainPresets& presets = PresetsOf(*bench.window);
+    MainPresets& presets = bench.window->presets();
     TfmMain& window = *bench.window;
     // The file the downloads write back: an upload of the same sixteen presets.
     if (download) {

@@ -27,7 +27,7 @@ public:
         handledAt = Clock::now();
         ++frames;
     }
-    void OnLinkError(int, uint8_t) override { ++errors; }
+    void OnLinkError(LinkError, uint8_t) override { ++errors; }
 
     Clock::time_point handledAt;
     int frames = 0;

@@ -40,14 +40,14 @@ bool LComm::Open(const std::string& path, int baudRate, int byteSize, int parity
 {
     // A reader thread that ended by itself still holds the port until Close.
     if (m_open.load() || m_reader.joinable()) {
-        m_lastOpenError = EBUSY;
+        m_lastOpenError = {PortOpenError::Step::AlreadyOpen, EBUSY};
         return false;
     }
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         m_fd = PortIo::OpenPort(path, LineSettings{baudRate, byteSize, parity, stopBits});
         if (m_fd < 0) {
-            m_lastOpenError = errno != 0 ? errno : EIO;
+            m_lastOpenError = {PortOpenError::Step::Device, errno != 0 ? errno : EIO};
             return false;
         }
         m_writePending = false;
@@ -55,7 +55,7 @@ bool LComm::Open(const std::string& path, int baudRate, int byteSize, int parity
     m_stopEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_writeEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_stopEvent < 0 || m_writeEvent < 0) {
-        m_lastOpenError = errno;
+        m_lastOpenError = {PortOpenError::Step::Events, errno};
         cleanUp();
         return false;
     }
@@ -63,7 +63,7 @@ bool LComm::Open(const std::string& path, int baudRate, int byteSize, int parity
     m_mailbox->open();
     // Raised before the thread starts, so a thread that ends at once cannot be overtaken.
     m_open.store(true);
-    m_lastOpenError = 0;
+    m_lastOpenError = {};
     try {
         std::promise<void> ended;
         m_readerEnded = ended.get_future();
@@ -73,7 +73,7 @@ bool LComm::Open(const std::string& path, int baudRate, int byteSize, int parity
             ended.set_value();
         });
     } catch (const std::system_error& e) {
-        m_lastOpenError = e.code().value();
+        m_lastOpenError = {PortOpenError::Step::ReaderThread, e.code().value()};
         m_open.store(false);
         m_mailbox->close();
         cleanUp();
@@ -90,7 +90,7 @@ void LComm::Close()
         Signal(m_stopEvent);
         if (m_readerEnded.wait_for(std::chrono::milliseconds(kCloseWaitMs)) !=
             std::future_status::ready)
-            OnError(LINK_CLOSE_TIMEOUT, 0);
+            OnError(LinkError::LINK_CLOSE_TIMEOUT, 0);
         // The reader thread never blocks on the main thread once the mailbox is closed, so
         // this returns; closing the port under a running thread would be worse.
         m_reader.join();
@@ -145,7 +145,7 @@ void LComm::RewriteHeld()
     Signal(m_writeEvent);
 }
 
-void LComm::OnError(int code, uint8_t detail)
+void LComm::OnError(LinkError code, uint8_t detail)
 {
     m_mailbox->postError(code, detail);
 }

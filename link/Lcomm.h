@@ -60,7 +60,7 @@ public:
     /// Called on the reader thread for every received byte, in order.
     virtual void OnByte(uint8_t byte);
     /// Reports an error to the owner; queued, so it arrives after the caller has moved on.
-    virtual void OnError(int code, uint8_t detail);
+    virtual void OnError(LinkError code, uint8_t detail);
     /// How long the reader thread waits for port activity before it counts a silent period.
     virtual void SetTimeout(int milliseconds);
     /// How many times the last block is written again when the line stays silent.
@@ -70,9 +70,9 @@ public:
 
     /// True from a successful Open until Close or until the reader thread ends by itself.
     bool IsOpen() const { return m_open.load(); }
-    /// Why the last Open failed, as an errno value (ENOENT, EACCES, EWOULDBLOCK when another
-    /// program holds the port...); 0 after a successful Open.
-    int LastOpenError() const { return m_lastOpenError; }
+    /// Why the last Open failed (errno ENOENT, EACCES, EWOULDBLOCK when another program
+    /// holds the port...); nothing failed after a successful Open.
+    PortOpenError LastOpenError() const { return m_lastOpenError; }
     /// The current reply wait time in milliseconds.
     int ReplyWaitTime() const { return m_replyWait.load(); }
     /// The current retry limit.
@@ -127,7 +127,7 @@ private:
     std::array<uint8_t, kWriteBufferSize> m_writeBuffer{}; //!< Protected by m_lock.
     uint32_t m_writeLength = 0;                            //!< Protected by m_lock.
     bool m_writePending = false; //!< Protected by m_lock; set by Send until the write starts.
-    int m_lastOpenError = 0;
+    PortOpenError m_lastOpenError;
     std::atomic<int> m_replyWait{kDefaultReplyWait};
     std::atomic<int> m_retryLimit{kDefaultRetryLimit};
 };

@@ -78,7 +78,7 @@ void LComm::readerLoop()
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
-            OnError(LINK_WAIT_ERROR, heldDestination());
+            OnError(LinkError::LINK_WAIT_ERROR, heldDestination());
             return;
         }
         if (ready == 0) {
@@ -99,7 +99,7 @@ void LComm::readerLoop()
             continue;
         }
         if (port & (POLLHUP | POLLERR | POLLNVAL)) {
-            OnError(LINK_WAIT_FAILED, 0);
+            OnError(LinkError::LINK_WAIT_FAILED, 0);
             return;
         }
         if (fds[1].revents & POLLIN) {
@@ -118,7 +118,7 @@ void LComm::readerLoop()
         if (fds[2].revents & POLLIN)
             return;
         if ((fds[1].revents | fds[2].revents) & (POLLERR | POLLNVAL)) {
-            OnError(LINK_WAIT_ERROR, heldDestination());
+            OnError(LinkError::LINK_WAIT_ERROR, heldDestination());
             return;
         }
     }
@@ -143,10 +143,10 @@ bool LComm::readAvailable()
             return true;
         // With VMIN 1 a read of nothing after readiness is a hang-up.
         if (n == 0 || PortGone(errno)) {
-            OnError(LINK_WAIT_FAILED, 0);
+            OnError(LinkError::LINK_WAIT_FAILED, 0);
             return false;
         }
-        OnError(LINK_READ_FAILED, 0);
+        OnError(LinkError::LINK_READ_FAILED, 0);
         return true;
     }
 }
@@ -212,5 +212,5 @@ void LComm::onSilence(ReaderState& state)
             break;
         }
     }
-    OnError(LINK_NO_REPLY, destination);
+    OnError(LinkError::LINK_NO_REPLY, destination);
 }

@@ -115,7 +115,7 @@ void LinkMailbox::post(std::function<void(LLinkOwner&)> call)
     });
 }
 
-void LinkMailbox::postError(int code, uint8_t detail)
+void LinkMailbox::postError(LinkError code, uint8_t detail)
 {
     post([code, detail](LLinkOwner& owner) { owner.OnLinkError(code, detail); });
 }

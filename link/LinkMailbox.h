@@ -40,7 +40,7 @@ public:
     void detach();
 
     /// Queues an error report to the owner. It runs as long as the link exists.
-    void postError(int code, uint8_t detail);
+    void postError(LinkError code, uint8_t detail);
     /// Queues the report of a dropped frame to the owner.
     void postDropped(const std::vector<uint8_t>& frame, FrameFault why);
     /// Queues the news that checksums are no longer checked.

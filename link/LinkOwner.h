@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-/// Why a link reports trouble. The numbers are the ones the session compares against.
-enum LinkError : int
+/// Why a link reports trouble; the detail byte that comes with it is described per value.
+enum class LinkError : uint8_t
 {
     LINK_NO_REPLY = 0,        ///< the unit stayed silent; detail: the address given up on
     LINK_WAIT_FAILED = 1,     ///< the port went away; the reader thread has ended
@@ -12,6 +12,27 @@ enum LinkError : int
     LINK_READ_FAILED = 3,     ///< a read failed; reading goes on
     LINK_CLOSE_TIMEOUT = 5,   ///< Close waited too long for the reader thread
     LINK_WAIT_ERROR = 6,      ///< waiting for port events failed; the reader thread has ended
+};
+
+/// Why the last Open of a link failed: the step that went wrong and the system's error
+/// number for it, which tells a missing device from a busy or forbidden one.
+struct PortOpenError
+{
+    /// The part of opening that failed.
+    enum class Step : uint8_t
+    {
+        None,         ///< nothing failed: the last Open succeeded, or none was tried
+        AlreadyOpen,  ///< the link still holds a port
+        Device,       ///< the device could not be opened, locked for us alone or set up
+        Events,       ///< the reader thread's wake-up events could not be made
+        ReaderThread, ///< the reader thread could not be started
+    };
+
+    Step step = Step::None;
+    int error = 0; ///< errno of the failing step (EBUSY for AlreadyOpen); 0 when none failed
+
+    /// Whether an Open failed.
+    bool failed() const { return step != Step::None; }
 };
 
 /// Why a received frame was dropped instead of being handed over.
@@ -34,7 +55,7 @@ public:
     /// owner may enqueue the next command here but must not close or destroy the link.
     virtual void OnLinkFrame(const std::vector<uint8_t>& frame) = 0;
     /// A link error with its detail byte (see LinkError). Queued: the link has moved on.
-    virtual void OnLinkError(int code, uint8_t detail) = 0;
+    virtual void OnLinkError(LinkError code, uint8_t detail) = 0;
     /// A complete frame the link dropped, and why. Queued: the link has moved on.
     virtual void OnLinkFrameDropped(const std::vector<uint8_t>& /*frame*/, FrameFault /*why*/) {}
     /// The unit's checksums have never matched; from now on this link judges frames by

@@ -36,8 +36,8 @@ public:
     {
         replyWait = wait == ReplyWait::Recall ? 3000 : 2000;
     }
-    int pendingOperation() const override { return pending; }
-    void setPendingOperation(int operation) override { pending = operation; }
+    PendingOperation pendingOperation() const override { return pending; }
+    void setPendingOperation(PendingOperation operation) override { pending = operation; }
     int currentPresetNumber() const override { return presetNumber; }
     void setCurrentPresetNumber(int number) override { presetNumber = number; }
     LUnitControl& model() override { return m_model; }
@@ -68,7 +68,7 @@ public:
     bool online = true;
     std::vector<Sent> sent;
     int replyWait = 0;
-    int pending = PENDING_NONE;
+    PendingOperation pending = PendingOperation::None;
     int presetNumber = 0;
     QString stripNumber = QStringLiteral("F01");
     QString stripName = QStringLiteral("NORMAL");

@@ -58,7 +58,6 @@ TEST_F(FileFoldersTest, EachKindOfFileOpensWhereItWasLastUsedAndRemembersItAcros
 {
     FakePrompts prompts;
     auto window = std::make_unique<TfmMain>(prompts);
-    PresetsOf(*window);
     window->model().SetPresetName("Duet/2 ");
 
     // First time: the documents folder, with a name made from the preset's.
@@ -94,7 +93,6 @@ TEST_F(FileFoldersTest, EachKindOfFileOpensWhereItWasLastUsedAndRemembersItAcros
     window.reset();
     FakePrompts next;
     window = std::make_unique<TfmMain>(next);
-    PresetsOf(*window);
     QSettings settings(file, QSettings::IniFormat);
     ApplyChoices(*window, nullptr, ReadChoices(settings));
     next.files = {QString(), QString()};

@@ -1,5 +1,6 @@
 // The installation report: its content per channel, and the PDF the File menu writes.
 #include "EditingFixture.h"
+#include "UnitReplies.h"
 #include "app/InstallationReport.h"
 
 #include <QAction>
@@ -186,8 +187,12 @@ TEST_F(InstallationReportTest, FileMenuWritesAPdfPagePerChannelWithItsGraph)
 
 TEST_F(InstallationReportTest, OnLineTheReportNamesTheUnit)
 {
-    window->session().unitReply = versionReply();
-    window->setStatusPanelText(2, QStringLiteral("OnLine"));
+    SilentPty unit;
+    window->setSelectedComPort(unit.path());
+    window->bnConnectClick();
+    UnitReplies(*window, REPLY_ID_TYPE);
+    UnitReplies(*window, REPLY_VERSION, versionReply());
+    ASSERT_TRUE(window->isOnLine());
     const QString path = dir.filePath(QStringLiteral("unit.pdf"));
     prompts.files = {path};
     exportReport()->trigger();
@@ -196,7 +201,7 @@ TEST_F(InstallationReportTest, OnLineTheReportNamesTheUnit)
     EXPECT_FALSE(text.contains(QStringLiteral("off-line")));
 
     // The reply of a unit from an earlier session says nothing once the line is gone.
-    window->setStatusPanelText(2, QStringLiteral("OffLine"));
+    window->Disconnect();
     prompts.files = {path};
     exportReport()->trigger();
     EXPECT_TRUE(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})

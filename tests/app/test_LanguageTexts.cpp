@@ -3,10 +3,12 @@
 // made on demand; switching back gives the exact English texts again.
 #include "EditingFixture.h"
 #include "PresetTestHost.h"
+#include "UnitReplies.h"
 #include "app/BackupFolder.h"
 #include "app/CurveExport.h"
 #include "app/Fcomoption.h"
 #include "app/FileFolders.h"
+#include "app/UnitSession.h"
 #include "app/FilterExport.h"
 #include "app/FilterImport.h"
 #include "app/Flockpassword.h"
@@ -61,7 +63,7 @@ struct Shown
 class NoticeHost : public PresetTestHost
 {
 public:
-    void expectNotice(int, const QString& text) override { notice = text; }
+    void expectNotice(PendingOperation, const QString& text) override { notice = text; }
     QString notice;
 };
 
@@ -154,9 +156,9 @@ protected:
             BuildInstallationReport(window->model(), 0, {}, QDate(2026, 1, 2));
         t[QStringLiteral("report unit")] = report.unit;
         t[QStringLiteral("report first setting")] = report.channels.at(0).settings.at(0).label;
-        t[QStringLiteral("link lost")] = LinkLossReason(LINK_NO_REPLY);
+        t[QStringLiteral("link lost")] = LinkLossReason(LinkError::LINK_NO_REPLY);
         t[QStringLiteral("wrong unit")] = UnitVerdictMessage(UnitVerdict::TypeMismatch);
-        t[QStringLiteral("no port")] = PortOpenFailure(QString(), 0);
+        t[QStringLiteral("no port")] = PortOpenFailure(QString(), PortOpenError{});
         presetAndFileTexts(t);
         return t;
     }
@@ -209,9 +211,9 @@ protected:
         const QString folder = dir.filePath(QStringLiteral("blocker/backups"));
         t[QStringLiteral("backup folder")] = error.replace(folder, QStringLiteral("%1"));
 
-        emit window->unitSearchStarted();
+        emit window->unitSession().unitSearchStarted();
         t[QStringLiteral("start-up")] = window->findChild<StartUpProgress*>()->text();
-        emit window->unitSearchFailed();
+        emit window->unitSession().unitSearchFailed();
         windowTexts(t);
     }
 
@@ -238,7 +240,7 @@ protected:
         t[QStringLiteral("file dialogs")] = prompts.captions.join(QLatin1Char('|'));
         prompts.captions.clear();
 
-        PresetListWindow* list = PresetsOf(*window).fmRecallPreset;
+        PresetListWindow* list = window->presets().fmRecallPreset;
         list->setRowSaved(4);
         list->show();
         t[QStringLiteral("preset list")] =
@@ -372,20 +374,30 @@ TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
 
     window->Language->trigger();
     EXPECT_EQ(level->windowTitle(), QString::fromUtf8("音量表"));
-    QWidget* name = PresetsOf(*window).fmStoreName;
+    // The preset side is made with the main window, so its windows follow at once.
+    QWidget* name = window->presets().fmStoreName;
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->windowTitle(), QStringLiteral("Preset Name"));
-    EXPECT_TRUE(buttons(name).contains(QStringLiteral("OK")));
-    name->show();
     EXPECT_EQ(name->windowTitle(), QString::fromUtf8("預設名稱"));
     EXPECT_TRUE(buttons(name).contains(QString::fromUtf8("確定")));
-    EXPECT_FALSE(buttons(name).contains(QStringLiteral("OK")));
+    // A window made after the switch keeps its texts until it is shown.
+    auto* later = new QDialog(window.get());
+    later->setWindowTitle(QStringLiteral("Preset Name"));
+    new QPushButton(QStringLiteral("OK"), later);
+    EXPECT_EQ(later->windowTitle(), QStringLiteral("Preset Name"));
+    EXPECT_TRUE(buttons(later).contains(QStringLiteral("OK")));
+    later->show();
+    EXPECT_EQ(later->windowTitle(), QString::fromUtf8("預設名稱"));
+    EXPECT_TRUE(buttons(later).contains(QString::fromUtf8("確定")));
+    EXPECT_FALSE(buttons(later).contains(QStringLiteral("OK")));
 
     window->Language->trigger();
     EXPECT_EQ(level->windowTitle(), QStringLiteral("Level Meter"));
-    EXPECT_EQ(name->windowTitle(), QStringLiteral("Preset Name"));
-    EXPECT_TRUE(buttons(name).contains(QStringLiteral("OK")));
-    name->hide();
+    for (QWidget* small : {name, static_cast<QWidget*>(later)}) {
+        EXPECT_EQ(small->windowTitle(), QStringLiteral("Preset Name"));
+        EXPECT_TRUE(buttons(small).contains(QStringLiteral("OK")));
+    }
+    later->hide();
+    delete later;
 }
 
 // The windows of Tools > Settings and File > Restore Backup, and the progress window, which
@@ -393,7 +405,7 @@ TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
 TEST_F(LanguageTexts, TheSettingsRestoreAndProgressWindowsFollowTheSwitch)
 {
     // The presets' part of the window, which answers those menu entries.
-    TfmProcess* progress = PresetsOf(*window).fmProcess;
+    TfmProcess* progress = window->presets().fmProcess;
     const auto shownTexts = [this, progress] {
         QStringList shown;
         const auto read = [&shown](const char* child) {
@@ -457,16 +469,21 @@ TEST(MessageTexts, EveryTextHasBothLanguagesOnce)
     EXPECT_GT(count, 100);
 }
 
-// The session reads its state from the status bar's last panel: a switch leaves it alone.
+// A language switch leaves the session on-line, and the status bar saying so.
 TEST_F(LanguageTexts, TheOnLineStateSurvivesTheSwitch)
 {
-    window->setStatusPanelText(2, QStringLiteral("OnLine"));
+    SilentPty unit;
+    window->setSelectedComPort(unit.path());
+    window->bnConnectClick();
+    UnitAnswersUpToVersion(*window);
     ASSERT_TRUE(window->isOnLine());
     window->Language->trigger();
     EXPECT_TRUE(window->isOnLine());
     window->Language->trigger();
     EXPECT_TRUE(window->isOnLine());
-    window->setStatusPanelText(2, QStringLiteral("OffLine"));
+    EXPECT_EQ(window->statusPanelText(2), QStringLiteral("OnLine"));
+    window->Disconnect();
+    EXPECT_FALSE(window->isOnLine());
 }
 
 // A message box raised while the window shows Chinese is in Chinese, plural included.

@@ -397,7 +397,6 @@ TEST_F(EditingTest, APresetSavedAtTheEndsOfEveryControlOpensAgain)
     for (bool atMaximum : {false, true}) {
         SCOPED_TRACE(atMaximum ? "every control at its maximum" : "every control at its minimum");
         window = std::make_unique<RecordingMain>(prompts);
-        PresetsOf(*window);
         everyControlTo(*window, atMaximum);
         const PresetRecord& r = record();
         // The ends were reached, not only some values in between. The delay and effect
@@ -417,7 +416,6 @@ TEST_F(EditingTest, APresetSavedAtTheEndsOfEveryControlOpensAgain)
         ASSERT_TRUE(QFile::exists(file));
 
         window = std::make_unique<RecordingMain>(prompts);
-        PresetsOf(*window);
         prompts.boxes.clear();
         prompts.files = {file};
         window->Open->trigger();

@@ -162,7 +162,7 @@ TEST_F(PresetWindows, RecallingARowSendsItsPresetNumber)
         EXPECT_EQ(host.sent[0].cmd.code, RECALL_PRESET);
         EXPECT_EQ(host.sent[0].cmd.data, std::vector<uint8_t>{uint8_t(c.number)});
         EXPECT_TRUE(host.sent[0].append);
-        EXPECT_EQ(host.pending, PENDING_RECALL);
+        EXPECT_EQ(host.pending, PendingOperation::Recall);
         EXPECT_EQ(host.presetNumber, c.number);
         EXPECT_EQ(host.replyWait, 3000);
         EXPECT_FALSE(name.isVisible());
@@ -186,7 +186,7 @@ TEST_F(PresetWindows, StoringU03AsABNamesAndStoresIt)
     ASSERT_EQ(cmd.data.size(), 14u);
     EXPECT_EQ(bytesOf(cmd, 0, 7), "AB     ");
     EXPECT_TRUE(host.sent[0].append);
-    EXPECT_EQ(host.pending, PENDING_STORE);
+    EXPECT_EQ(host.pending, PendingOperation::Store);
     EXPECT_EQ(host.presetNumber, 6);
     EXPECT_TRUE(host.model().IsSaved(2));
     EXPECT_EQ(host.model().name(), "AB     ");
@@ -208,7 +208,7 @@ TEST_F(PresetWindows, StoringOffLineOnlyRenamesTheRows)
     QTest::mouseClick(name.btnOK, Qt::LeftButton);
 
     EXPECT_TRUE(host.sent.empty());
-    EXPECT_EQ(host.pending, PENDING_STORE);
+    EXPECT_EQ(host.pending, PendingOperation::Store);
     EXPECT_FALSE(host.model().IsSaved(0));
     EXPECT_EQ(host.model().name(), "NORMAL ");
     EXPECT_EQ(host.stripNumber, QStringLiteral("F01"));
@@ -319,7 +319,7 @@ TEST_F(PresetWindows, FactoryDefaultAsksFirst)
     host.fakePrompts.confirmAnswer = false;
     FactoryDefault(host);
     EXPECT_TRUE(host.sent.empty());
-    EXPECT_EQ(host.pending, PENDING_NONE);
+    EXPECT_EQ(host.pending, PendingOperation::None);
 
     host.fakePrompts.confirmAnswer = true;
     FactoryDefault(host);
@@ -329,7 +329,7 @@ TEST_F(PresetWindows, FactoryDefaultAsksFirst)
               QStringLiteral("Are you Sure to Reset Unit to Factory Default?"));
     ASSERT_EQ(host.codes(), std::vector<int>{FACTORY_DEFAULT});
     EXPECT_TRUE(host.sent[0].append);
-    EXPECT_EQ(host.pending, PENDING_FACTORY_DEFAULT);
+    EXPECT_EQ(host.pending, PendingOperation::FactoryDefault);
 }
 
 namespace {
@@ -352,7 +352,7 @@ protected:
 // the unit holds no data for shows no name, whatever placeholder the unit sends for it.
 TEST_F(MainWindowPresetNames, ShowTheUnitsNamesOneWayAndEmptyPresetsAsEmpty)
 {
-    MainPresets& presets = PresetsOf(*window);
+    MainPresets& presets = window->presets();
     std::vector<uint8_t> flags(16, 0);
     flags[2] = 0xFF; // U03 holds a preset; U04 does not
     reply(REPLY_SAVE_FLAG, flags);

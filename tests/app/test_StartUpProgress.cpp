@@ -122,11 +122,11 @@ TEST_F(StartUpProgressTest, TheCountGoesWhereverTheChainOrTheSessionEnds)
         std::function<void(StartUpProgressTest&)> end;
     } cases[] = {
         {"no unit answered",
-         [](StartUpProgressTest& t) { t.window->OnLinkError(LINK_NO_REPLY, 1); }},
+         [](StartUpProgressTest& t) { t.window->OnLinkError(LinkError::LINK_NO_REPLY, 1); }},
         {"the version never came",
          [](StartUpProgressTest& t) {
              UnitReplies(*t.window, REPLY_ID_TYPE);
-             t.window->OnLinkError(LINK_NO_REPLY, 1);
+             t.window->OnLinkError(LinkError::LINK_NO_REPLY, 1);
          }},
         {"the wrong version",
          [&wrong](StartUpProgressTest& t) {
@@ -146,7 +146,7 @@ TEST_F(StartUpProgressTest, TheCountGoesWhereverTheChainOrTheSessionEnds)
         {"the unit falls silent",
          [](StartUpProgressTest& t) {
              UnitAnswersUpToVersion(*t.window);
-             t.window->OnLinkError(LINK_NO_REPLY, 1);
+             t.window->OnLinkError(LinkError::LINK_NO_REPLY, 1);
          }},
         {"the unit refuses a step",
          [](StartUpProgressTest& t) {

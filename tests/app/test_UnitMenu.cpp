@@ -36,7 +36,7 @@ protected:
 
 TEST_F(UnitMenu, OperationLockOpensTheLockSetupWindowInEitherLanguage)
 {
-    MainPresets& presets = PresetsOf(*window);
+    MainPresets& presets = window->presets();
     QAction* lock = lockItem();
     ASSERT_NE(lock, nullptr);
     EXPECT_TRUE(window->Unit->actions().contains(lock));

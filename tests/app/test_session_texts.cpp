@@ -13,24 +13,34 @@ namespace {
 
 TEST(SessionTexts, PortFailureNamesThePortAndWhatToDo)
 {
+    using Step = PortOpenError::Step;
     struct Case
     {
-        int error;
+        PortOpenError failure;
         const char* hint;
     };
     const Case cases[] = {
-        {ENOENT, "not found"},      {ENODEV, "not found"},         {ENXIO, "not found"},
-        {EACCES, "dialout group"},  {EPERM, "dialout group"},      {EWOULDBLOCK, "another program"},
-        {EBUSY, "another program"}, {ENOTTY, "not a serial port"}, {EIO, "could not be opened"},
+        {{Step::Device, ENOENT}, "not found"},
+        {{Step::Device, ENODEV}, "not found"},
+        {{Step::Device, ENXIO}, "not found"},
+        {{Step::Device, EACCES}, "dialout group"},
+        {{Step::Device, EPERM}, "dialout group"},
+        {{Step::Device, EWOULDBLOCK}, "another program"},
+        {{Step::Device, EBUSY}, "another program"},
+        {{Step::AlreadyOpen, EBUSY}, "another program"},
+        {{Step::Device, ENOTTY}, "not a serial port"},
+        {{Step::Device, EIO}, "could not be opened"},
+        {{Step::Events, EMFILE}, "could not be opened"},
     };
     const QString port = QStringLiteral("/dev/ttyUSB0");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
-        const QString text = PortOpenFailure(port, c.error);
+        SCOPED_TRACE(c.failure.error);
+        const QString text = PortOpenFailure(port, c.failure);
         EXPECT_TRUE(text.startsWith(port)) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String(c.hint))) << text.toStdString();
     }
-    EXPECT_TRUE(PortOpenFailure(QString(), ENOENT).contains(QStringLiteral("COM Setup")));
+    EXPECT_TRUE(
+        PortOpenFailure(QString(), {Step::Device, ENOENT}).contains(QStringLiteral("COM Setup")));
 }
 
 // A permission problem names the group that owns the device and the command that joins it.
@@ -43,7 +53,7 @@ TEST(SessionTexts, PermissionDeniedNamesTheDevicesGroup)
     const group* entry = ::getgrgid(info.st_gid);
     ASSERT_NE(entry, nullptr);
     const QString name = QString::fromLocal8Bit(entry->gr_name);
-    const QString text = PortOpenFailure(device.fileName(), EACCES);
+    const QString text = PortOpenFailure(device.fileName(), {PortOpenError::Step::Device, EACCES});
     EXPECT_TRUE(text.contains(QStringLiteral("sudo usermod -aG %1 $USER").arg(name)))
         << text.toStdString();
 }

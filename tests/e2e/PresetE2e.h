@@ -13,7 +13,7 @@
 class PresetE2e : public SessionTest
 {
 protected:
-    MainPresets& presets = PresetsOf(*window);
+    MainPresets& presets = window->presets();
 
     /// Opens a list window as its button does and clicks a row (1-based).
     static void chooseRow(QAbstractButton* opener, PresetListWindow& list, int row)

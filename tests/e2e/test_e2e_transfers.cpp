@@ -314,7 +314,7 @@ TEST_F(TransferE2e, AFrameTheUnitRefusesStopsTheTransferInsteadOfWaitingForever)
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(prompts.boxes.size(), asked + 1);
-    EXPECT_EQ(window->session().pending.current(), PENDING_NONE);
+    EXPECT_EQ(window->session().pending.current(), PendingOperation::None);
     EXPECT_EQ(requestsOf(unit, CM_MCS_DOWNLOAD::kCode).size(), 2u);
     EXPECT_EQ(panel2(), QStringLiteral("OnLine"));
 }

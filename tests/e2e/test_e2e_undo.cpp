@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
 
@@ -30,19 +31,21 @@ protected:
         return control;
     }
 
-    // One edit as a person makes it: the control, then a pause that ends the step.
-    void edit(const std::function<void()>& action)
-    {
-        action();
-        history().closeStep();
-    }
-
     // The unit holds exactly what the editor shows once the line is quiet.
     ::testing::AssertionResult unitAgrees(UnitOnPty& unit)
     {
         if (WaitUntil([&] { return unit.activeRecord() == window->model().record(); }, 5000))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the unit and the editor differ";
+    }
+
+    // One edit as a person makes it: the control, then a pause that ends the step and lets
+    // the line carry it (a newer change replaces one still queued, as it should).
+    void edit(UnitOnPty& unit, const std::function<void()>& action)
+    {
+        action();
+        history().closeStep();
+        EXPECT_TRUE(unitAgrees(unit));
     }
 
     void drag(LMyFFTDraw* graph, QPoint from, QPoint to)
@@ -75,18 +78,18 @@ TEST_F(UndoE2e, EveryStepUndoneAndRedoneLeavesTheUnitEqualToTheEditor)
     EXPECT_FALSE(history().canUndo());
     std::vector<PresetRecord> states{window->model().record()};
 
-    edit([&] { find<QSlider>("tbInAGain")->setValue(12); });
+    edit(unit, [&] { find<QSlider>("tbInAGain")->setValue(12); });
     states.push_back(window->model().record());
     EXPECT_EQ(history().undoText(), QStringLiteral("Undo MIC Gain"));
-    edit([&] { find<TMyPEQ>("peqOut2Peq")->gainUpDown(1)->click(LUpDown::Up); });
+    edit(unit, [&] { find<TMyPEQ>("peqOut2Peq")->gainUpDown(1)->click(LUpDown::Up); });
     states.push_back(window->model().record());
-    edit([&] { find<QCheckBox>("cbOut3Sync")->click(); });
+    edit(unit, [&] { find<QCheckBox>("cbOut3Sync")->click(); });
     states.push_back(window->model().record());
-    edit([&] { find<RadioGroup>("rgMicFbt")->button(5)->click(); });
+    edit(unit, [&] { find<RadioGroup>("rgMicFbt")->button(5)->click(); });
     states.push_back(window->model().record());
     LMyFFTDraw* graph = find<LMyFFTDraw>("fftOut1Draw");
     const QPoint band = graph->plotRect().topLeft() + graph->GetBlockPos(1);
-    edit([&] { drag(graph, band, band + QPoint(16, -graph->GetPlotHeight() / 5)); });
+    edit(unit, [&] { drag(graph, band, band + QPoint(16, -graph->GetPlotHeight() / 5)); });
     states.push_back(window->model().record());
     ASSERT_NE(states[5], states[4]) << "the drag changed the band";
     ASSERT_TRUE(unitAgrees(unit));
@@ -127,8 +130,8 @@ TEST_F(UndoE2e, TheABSwitchSendsOnlyWhatDiffersBetweenTheSlots)
     QToolButton* ab = window->editActions().abButton();
     ab->click();
     EXPECT_EQ(ab->text(), QStringLiteral("B"));
-    edit([&] { find<QSlider>("tbInAGain")->setValue(20); });
-    edit([&] { find<QSlider>("tbOut1Delay")->setValue(-480); });
+    edit(unit, [&] { find<QSlider>("tbInAGain")->setValue(20); });
+    edit(unit, [&] { find<QSlider>("tbOut1Delay")->setValue(-480); });
     const PresetRecord b = window->model().record();
     ASSERT_TRUE(unitAgrees(unit));
 

@@ -94,7 +94,7 @@ TEST_F(SessionTest, LockedUnitWaitsForTheUnlockWindowAndAsksNoSavedFlags)
     ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("LOCK PARAM")) == 1; }));
     EXPECT_TRUE(window->tmUnlockDelay->isActive());
     EXPECT_EQ(window->tmUnlockDelay->interval(), 100);
-    EXPECT_EQ(window->session().pending.current(), PENDING_AWAITING_UNLOCK);
+    EXPECT_EQ(window->session().pending.current(), PendingOperation::AwaitingUnlock);
     EXPECT_EQ(panel2(), QStringLiteral("OnLine"));
     ASSERT_TRUE(unlockDelay.wait(2000));
     // Nothing was queued behind the LOCK PARAM reply.
@@ -166,7 +166,8 @@ TEST_F(SessionTest, LinkErrorsOtherThanSilenceDuringTheScanLeaveTheLinkOpen)
     window->session().times.scanWait = 2000;
     connectTo(unit);
     ASSERT_TRUE(WaitUntil([&] { return unit.countOf(ID_TYPE) == 1; }));
-    for (int code : {int(LINK_WAIT_FAILED), int(LINK_READ_FAILED), int(LINK_WAIT_ERROR)})
+    for (LinkError code :
+         {LinkError::LINK_WAIT_FAILED, LinkError::LINK_READ_FAILED, LinkError::LINK_WAIT_ERROR})
         window->OnLinkError(code, 1);
     EXPECT_NE(window->link(), nullptr);
     EXPECT_TRUE(window->link()->IsOpen());
@@ -178,7 +179,7 @@ TEST_F(SessionTest, LinkErrorsOtherThanSilenceDuringTheScanLeaveTheLinkOpen)
     hold = false;
     unit.write(UnitFrame(1, REPLY_ID_TYPE));
     ASSERT_TRUE(waitForChainEnd());
-    window->OnLinkError(LINK_READ_FAILED, 0);
+    window->OnLinkError(LinkError::LINK_READ_FAILED, 0);
     EXPECT_EQ(window->link(), nullptr);
     EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
 }

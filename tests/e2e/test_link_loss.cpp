@@ -48,7 +48,11 @@ TEST_F(SessionTest, UnitFallingSilentWhileOnLineIsDroppedAfterTheRetries)
     // Written once and rewritten twice before the link gave up.
     EXPECT_EQ(unit.countOf(SAVE_FLAG), 3);
     EXPECT_EQ(unit.countOf(PRESET_NUMBER), 0);
-    EXPECT_TRUE(prompts.boxes.empty());
+    // The reading of the unit's settings was under way: the user is told it stopped, and why.
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].startsWith(QStringLiteral("Reading the unit's settings stopped")))
+        << prompts.boxes[0].toStdString();
+    EXPECT_TRUE(prompts.boxes[0].contains(QStringLiteral("the unit stopped answering")));
     // Why and since when stay in view, with the warning that the values may be stale.
     EXPECT_TRUE(window->statusPanelText(0).contains(QStringLiteral("the unit stopped answering")))
         << window->statusPanelText(0).toStdString();

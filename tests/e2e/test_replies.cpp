@@ -57,23 +57,24 @@ TEST_F(RepliesTest, AckRunsTheFollowUpOfThePendingOperationOnce)
 {
     struct Case
     {
-        int pending;
-        int code;                 // -1: nothing is sent
-        int byte;                 // -1: no payload
-        int after = PENDING_NONE; // what the follow-up leaves pending
+        PendingOperation pending;
+        int code;                                        // -1: nothing is sent
+        int byte;                                        // -1: no payload
+        PendingOperation after = PendingOperation::None; // what the follow-up leaves pending
     };
     const Case cases[] = {
-        {PENDING_NONE, -1, -1},
-        {PENDING_AWAITING_UNLOCK, -1, -1},
-        {PENDING_RECALL, PRESET_DATA, 0},
-        {PENDING_STORE, STORE_PRESET, 6, PENDING_STORE_WRITTEN}, // its ACK starts the read-back
-        {PENDING_FACTORY_DEFAULT, SAVE_FLAG, -1},
-        {PENDING_UPLOAD_STEP, ROM_DATA, 0},
+        {PendingOperation::None, -1, -1},
+        {PendingOperation::AwaitingUnlock, -1, -1},
+        {PendingOperation::Recall, PRESET_DATA, 0},
+        {PendingOperation::Store, STORE_PRESET, 6,
+         PendingOperation::StoreWritten}, // its ACK starts the read-back
+        {PendingOperation::FactoryDefault, SAVE_FLAG, -1},
+        {PendingOperation::UploadStep, ROM_DATA, 0},
     };
     window->session().currentPresetNumber = 6;
     refuseEverything();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pending);
+        SCOPED_TRACE(int(c.pending));
         const std::size_t before = unit.requests().size();
         window->session().pending.set(c.pending);
         window->setReplyWaitTime(3000);
@@ -128,7 +129,7 @@ TEST_F(RepliesTest, RepliesTooShortForTheirHandlersAreLoggedAndIgnored)
     EXPECT_TRUE(model.record() == record);
     EXPECT_EQ(model.savedFlags(), saved);
     EXPECT_EQ(window->session().currentPresetNumber, preset);
-    EXPECT_EQ(window->session().pending.current(), PENDING_NONE);
+    EXPECT_EQ(window->session().pending.current(), PendingOperation::None);
     EXPECT_EQ(panel2(), QStringLiteral("OnLine"));
 
     // Long enough, the same replies reach their handlers.
@@ -186,7 +187,7 @@ TEST_F(RepliesTest, AChunkIndexNotAskedForIsAskedAgainNotTaken)
         }
         return std::nullopt;
     });
-    window->session().pending.set(PENDING_RECALL);
+    window->session().pending.set(PendingOperation::Recall);
     inject(UnitFrame(1, ACK));
     ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("PRESET DATA")) == 5; }));
     ASSERT_TRUE(waitIdle());

@@ -26,7 +26,7 @@ protected:
 TEST_F(SessionRules, AConnectDiscardsAStoreLeftPendingOffLine)
 {
     UnitOnPty& unit = addUnit();
-    window->session().pending.set(PENDING_STORE); // a store started without a unit
+    window->session().pending.set(PendingOperation::Store); // a store started without a unit
     connectAndLoad(unit);
     auto* gain = window->findControl<QSlider>(QStringLiteral("tbInAGain"));
     ASSERT_NE(gain, nullptr);

@@ -144,7 +144,7 @@ TEST_F(LcommDamage, AStepAnsweredOnlyByTheWrongReplyIsReportedUnanswered)
     });
     link->Enqueue(FrameTo(1, PRESET_NAME, {4}), true);
     ASSERT_TRUE(WaitUntil([&] { return !owner.errors.empty(); }, 10000));
-    EXPECT_EQ(owner.errors[0], (std::pair<int, uint8_t>{LINK_NO_REPLY, 1}));
+    EXPECT_EQ(owner.errors[0], (std::pair<LinkError, uint8_t>{LinkError::LINK_NO_REPLY, 1}));
     EXPECT_TRUE(owner.frames.empty());
     EXPECT_GE(owner.dropped.size(), 3u);
     EXPECT_EQ(owner.dropped[0].second, FrameFault::Unexpected);

@@ -1,5 +1,5 @@
 // Why an open failed: the session turns the reason into a hint for the user, so each kind
-// of failure must come back as its own errno value, and a later success must clear it.
+// of failure must come back as its own step and errno value, and a later success must clear it.
 #include "test_LcommPeer.h"
 
 #include "link/Lcomm.h"
@@ -21,9 +21,10 @@ TEST(LcommOpenError, EachFailureKeepsItsOwnReasonAndSuccessClearsIt)
 
     LCommProc holder(&owner);
     ASSERT_TRUE(holder.Open(peer.path()));
-    EXPECT_EQ(holder.LastOpenError(), 0);
+    EXPECT_FALSE(holder.LastOpenError().failed());
     EXPECT_FALSE(holder.Open(peer.path()));
-    EXPECT_EQ(holder.LastOpenError(), EBUSY) << "opening an open link";
+    EXPECT_EQ(holder.LastOpenError().step, PortOpenError::Step::AlreadyOpen);
+    EXPECT_EQ(holder.LastOpenError().error, EBUSY) << "opening an open link";
 
     struct Case
     {
@@ -41,14 +42,16 @@ TEST(LcommOpenError, EachFailureKeepsItsOwnReasonAndSuccessClearsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(link.Open(c.path));
-        EXPECT_EQ(link.LastOpenError(), c.error);
+        EXPECT_EQ(link.LastOpenError().step, PortOpenError::Step::Device);
+        EXPECT_EQ(link.LastOpenError().error, c.error);
     }
     ::close(regularFd);
     unlink(regular);
 
     holder.Close();
     ASSERT_TRUE(link.Open(peer.path()));
-    EXPECT_EQ(link.LastOpenError(), 0);
+    EXPECT_FALSE(link.LastOpenError().failed());
+    EXPECT_EQ(link.LastOpenError().error, 0);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ void RecordingOwner::OnLinkFrame(const Bytes& frame)
         onFrame(frame);
 }
 
-void RecordingOwner::OnLinkError(int code, uint8_t detail)
+void RecordingOwner::OnLinkError(LinkError code, uint8_t detail)
 {
     offMainThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
     errors.emplace_back(code, detail);

@@ -72,7 +72,7 @@ class RecordingOwner : public LLinkOwner
 {
 public:
     void OnLinkFrame(const Bytes& frame) override;
-    void OnLinkError(int code, uint8_t detail) override;
+    void OnLinkError(LinkError code, uint8_t detail) override;
     void OnLinkByte(uint8_t byte) override { bytes.push_back(byte); }
     void OnLinkFrameDropped(const Bytes& frame, FrameFault why) override
     {
@@ -81,7 +81,7 @@ public:
     void OnLinkChecksumsIgnored() override { ++checksumsIgnored; }
 
     std::vector<Bytes> frames;
-    std::vector<std::pair<int, uint8_t>> errors;
+    std::vector<std::pair<LinkError, uint8_t>> errors;
     Bytes bytes;
     std::vector<std::pair<Bytes, FrameFault>> dropped;
     int checksumsIgnored = 0;

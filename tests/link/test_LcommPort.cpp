@@ -177,7 +177,7 @@ TEST_F(LcommPort, HangUpMidFrameIsReportedOnceAndEndsTheReaderThread)
     ASSERT_TRUE(WaitUntil([&] { return !link.IsOpen(); }));
     DrainEvents(); // the thread has ended: whatever it reported is queued by now
     ASSERT_EQ(owner.errors.size(), 1u);
-    EXPECT_EQ(owner.errors[0], std::make_pair(int(LINK_WAIT_FAILED), uint8_t(0)));
+    EXPECT_EQ(owner.errors[0], std::make_pair(LinkError::LINK_WAIT_FAILED, uint8_t(0)));
     EXPECT_TRUE(owner.frames.empty());
 
     link.Enqueue(reply, true); // dropped: the link is no longer open

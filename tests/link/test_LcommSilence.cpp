@@ -73,7 +73,7 @@ protected:
     {
         int n = 0;
         for (const auto& e : owner.errors)
-            n += e == std::make_pair(int(LINK_NO_REPLY), detail) ? 1 : 0;
+            n += e == std::make_pair(LinkError::LINK_NO_REPLY, detail) ? 1 : 0;
         return n;
     }
 
