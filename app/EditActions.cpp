@@ -18,16 +18,11 @@ QToolButton* toolButton(QToolBar* bar, QAction* before, const char* name)
     auto* button = new QToolButton(bar);
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
-    bar->insertWidget(before, button);
+    if (before)
+        bar->insertWidget(before, button);
+    else
+        bar->addWidget(button);
     return button;
-}
-
-QAction* actionOf(QToolBar* bar, const QWidget* widget)
-{
-    for (QAction* action : bar->actions())
-        if (bar->widgetForAction(action) == widget)
-            return action;
-    return nullptr;
 }
 
 } // namespace
@@ -59,8 +54,10 @@ EditActions::EditActions(TfmMain& window)
         updateActions();
     });
 
+    // After the window's own four buttons, which keep their places.
     QToolBar* bar = window.ToolBar;
-    QAction* help = actionOf(bar, window.bnHelp);
+    bar->addSeparator();
+    QAction* help = nullptr;
     QStyle* style = window.style();
     for (QAction* action : {m_undo, m_redo}) {
         QToolButton* button = toolButton(bar, help, action == m_undo ? "bnUndo" : "bnRedo");

@@ -16,7 +16,7 @@ class EditActions : public QObject
 {
     Q_OBJECT
 public:
-    /// Adds the Edit menu before the View menu and the buttons before the About button.
+    /// Adds the Edit menu before the View menu and its buttons after the tool bar's own.
     explicit EditActions(TfmMain& window);
 
     EditHistory& history() { return m_history; }

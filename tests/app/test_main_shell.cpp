@@ -52,8 +52,9 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
     QStringList titles;
     for (const QAction* a : bar->actions())
         titles << a->menu()->objectName() + QLatin1Char('=') + a->text();
-    EXPECT_EQ(titles.join(QLatin1Char(',')),
-              QStringLiteral("File=&File,View=&View,Unit=&Unit,Action=&Tools,Help=&Help"));
+    EXPECT_EQ(
+        titles.join(QLatin1Char(',')),
+        QStringLiteral("File=&File,Edit=&Edit,View=&View,Unit=&Unit,Action=&Tools,Help=&Help"));
 
     EXPECT_EQ(
         describe(window->File).join(QLatin1Char(',')),
@@ -118,10 +119,12 @@ TEST_F(MainShell, ToolBarHasFourPictureButtonsLeftToRight)
     const QToolBar* bar = window->ToolBar;
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->objectName(), QStringLiteral("ToolBar"));
+    // The four picture buttons first; the Edit menu's undo, redo and A/B follow them.
     QStringList order;
     for (QAction* a : bar->actions())
-        order << bar->widgetForAction(a)->objectName();
-    EXPECT_EQ(order.join(QLatin1Char(',')), QStringLiteral("bnSave,bnOpen,bnConnect,bnHelp"));
+        order << (a->isSeparator() ? QStringLiteral("-") : bar->widgetForAction(a)->objectName());
+    EXPECT_EQ(order.join(QLatin1Char(',')),
+              QStringLiteral("bnSave,bnOpen,bnConnect,bnHelp,-,bnUndo,bnRedo,bnAB"));
     for (const QToolButton* b :
          {window->bnSave, window->bnOpen, window->bnConnect, window->bnHelp}) {
         EXPECT_EQ(b->size(), QSize(28, 31)) << b->objectName().toStdString();
