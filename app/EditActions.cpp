@@ -1,15 +1,21 @@
 #include "app/EditActions.h"
 
 #include "app/Fmain.h"
+#include "app/Prompts.h"
+#include "app/UnitSession.h"
 #include "model/Lunitcontrol.h"
+#include "model/Presetfiles.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -70,7 +76,51 @@ EditActions::EditActions(TfmMain& window)
     m_abButton->setToolTip(tr("Switch between two sets of settings, A and B"));
     connect(m_abButton, &QToolButton::clicked, this, &EditActions::switchAB);
     connect(&m_history, &EditHistory::changed, this, &EditActions::updateActions);
+    connect(&window.unitSession(), &UnitSession::unitSearchStarted, this,
+            &EditActions::keepOfflineWork);
+    // Asked once the window shows the unit's preset, outside the reply handler.
+    connect(&window.unitSession(), &UnitSession::presetLoaded, this,
+            [this] { QTimer::singleShot(0, this, &EditActions::offerOfflineWork); });
+    connect(&window.unitSession(), &UnitSession::offLine, this,
+            [this] { m_beforeConnecting.reset(); });
     updateActions();
+}
+
+void EditActions::keepOfflineWork()
+{
+    m_history.closeStep();
+    m_beforeConnecting.reset();
+    if (m_history.hasUnkeptWork())
+        m_beforeConnecting = m_window.model().record();
+}
+
+void EditActions::offerOfflineWork()
+{
+    if (!m_beforeConnecting)
+        return;
+    const PresetRecord work = *std::exchange(m_beforeConnecting, std::nullopt);
+    const QString label = tr("Editor settings before connecting");
+    const int choice = m_window.prompts().choose(
+        &m_window, QString(),
+        tr("The editor's settings were changed while off-line; the window now shows the "
+           "unit's. What should become of the editor's settings?"),
+        {tr("Send Them to the Unit"), tr("Keep the Unit's"), tr("Save Them to a File...")}, 1);
+    if (choice == 0) {
+        m_history.applyAsStep(work, label);
+        return;
+    }
+    if (choice != 2)
+        return;
+    const QString path =
+        m_window.prompts().saveFile(&m_window, FileKind::Presets, tr("Save As"),
+                                    QStringLiteral("*.prs"), QStringLiteral("prs"));
+    if (path.isEmpty())
+        return;
+    const auto result =
+        PresetFiles::WritePresetFile(QFile::encodeName(path).toStdString(), PackFileImage(work));
+    if (result != PresetFiles::Result::Ok)
+        m_window.prompts().information(&m_window, QString(),
+                                       QString::fromLocal8Bit(PresetFiles::MessageText(result)));
 }
 
 void EditActions::updateActions()

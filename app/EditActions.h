@@ -32,6 +32,11 @@ public:
 
 private:
     void apply(const PresetRecord& record);
+    /// A connection begins: settings changed off-line are put aside before the unit's
+    /// replace them.
+    void keepOfflineWork();
+    /// The unit's preset is shown: the user says what becomes of the work put aside.
+    void offerOfflineWork();
     void updateActions();
 
     TfmMain& m_window;
@@ -40,5 +45,6 @@ private:
     QAction* m_redo = nullptr;
     QToolButton* m_abButton = nullptr;
     std::optional<PresetRecord> m_slots[2];
+    std::optional<PresetRecord> m_beforeConnecting; //!< off-line work waiting for a decision
     int m_shown = 0;
 };

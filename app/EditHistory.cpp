@@ -124,6 +124,17 @@ bool EditHistory::hasUnkeptWork() const
     return !(m_model.record() == m_kept);
 }
 
+void EditHistory::applyAsStep(const PresetRecord& record, const QString& label)
+{
+    closeStep();
+    const PresetRecord before = m_model.record();
+    m_apply(record);
+    m_undo.push_back({before, record, label});
+    m_redo.clear();
+    m_settled = record;
+    emit changed();
+}
+
 void EditHistory::markKept()
 {
     m_kept = m_model.record();

@@ -46,6 +46,8 @@ public:
     bool hasUnkeptWork() const;
     /// The record as it is now is kept (saved in a file, or sent to the unit as a whole).
     void markKept();
+    /// Puts record in place through apply as one step of its own, named label.
+    void applyAsStep(const PresetRecord& record, const QString& label);
 
 signals:
     /// The history changed: menu texts and enabled states are to be read again.

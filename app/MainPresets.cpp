@@ -1,5 +1,6 @@
 #include "app/MainPresets.h"
 
+#include "app/EditActions.h"
 #include "app/Flockpassword.h"
 #include "app/Flocksetup.h"
 #include "app/Fmain.h"
@@ -160,7 +161,9 @@ void MainPresets::OpenClick()
 
 void MainPresets::SaveClick()
 {
-    SavePresetFile(*this);
+    // Settings kept in a file are not lost when a connection loads the unit's.
+    if (SavePresetFile(*this))
+        m_main.editActions().history().markKept();
 }
 
 void MainPresets::UploadClick()

@@ -78,15 +78,17 @@ void OpenPresetFile(PresetHost& host)
     host.refreshFromModel();
 }
 
-void SavePresetFile(PresetHost& host)
+bool SavePresetFile(PresetHost& host)
 {
     const PresetFileImage image = host.model().PackPresetFileImage();
     const QString path = host.prompts().saveFile(
         host.mainWindow(), FileKind::Presets, SaveCaption(), kPresetFilter, QStringLiteral("prs"),
         PresetFileName(host.model(), QStringLiteral("prs")));
+    bool saved = false;
     if (!path.isEmpty() && mayReplace(host, path, ".prs"))
-        report(host, PresetFiles::WritePresetFile(localPath(path), image));
+        saved = report(host, PresetFiles::WritePresetFile(localPath(path), image));
     MakeProgramFolderCurrent();
+    return saved;
 }
 
 PresetFiles::Result WriteUnitFile(PresetHost& host, QString* written)

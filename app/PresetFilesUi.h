@@ -17,7 +17,8 @@ void OpenPresetFile(PresetHost& host);
 /// File > Save: asks for a name and writes the shown preset as a preset file, under the
 /// name with its extension made ".prs". When that is not the name typed and the file
 /// exists, asks before replacing it.
-void SavePresetFile(PresetHost& host);
+/// Returns true when the file was written.
+bool SavePresetFile(PresetHost& host);
 /// Asks for a name and writes the model's bank as a unit file (extension ".unt", asking
 /// before replacing another existing file as SavePresetFile does). Returns Ok with the path
 /// written in written (when given), Cancelled, or the failure the user has been shown.

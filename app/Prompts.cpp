@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 QString Prompts::BoxTitle(const QString& title)
 {
@@ -106,4 +107,24 @@ QString QtPrompts::saveFileIn(QWidget* parent, const QString& caption, const QSt
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+int Prompts::choose(QWidget* parent, const QString& title, const QString& text,
+                    const QStringList& choices, int fallback)
+{
+    const int chosen = askChoice(parent, BoxTitle(title), text, choices);
+    return chosen >= 0 && chosen < choices.size() ? chosen : fallback;
+}
+
+int Prompts::askChoice(QWidget* parent, const QString& title, const QString& text,
+                       const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }

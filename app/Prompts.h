@@ -3,6 +3,7 @@
 #include "app/FileFolders.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,6 +24,11 @@ public:
 
     /// An information box with OK and Cancel; true only when the user chose OK.
     bool confirm(QWidget* parent, const QString& title, const QString& text);
+
+    /// A box with one button per choice; returns the index of the one chosen, or fallback
+    /// when the box is closed without a choice (Escape).
+    int choose(QWidget* parent, const QString& title, const QString& text,
+               const QStringList& choices, int fallback);
 
     /// A file-open dialog; returns the chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption,
@@ -66,6 +72,10 @@ protected:
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
     /// Shows an OK/Cancel box and returns true for OK; title is never empty.
     virtual bool askConfirm(QWidget* parent, const QString& title, const QString& text) = 0;
+    /// Shows a box with one button per choice; title is never empty. By default a message
+    /// box; -1 when closed without a choice.
+    virtual int askChoice(QWidget* parent, const QString& title, const QString& text,
+                          const QStringList& choices);
 
 private:
     FileFolders m_folders;

@@ -25,6 +25,11 @@ public:
         boxes.push_back(text);
         return answer ? answer(text) : confirmAnswer;
     }
+    int askChoice(QWidget*, const QString&, const QString& text, const QStringList&) override
+    {
+        boxes.push_back(text);
+        return choiceAnswer;
+    }
     QString openFileName(QWidget*, const QString&, const QString&) override { return nextFile(); }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {
@@ -33,6 +38,7 @@ public:
 
     std::vector<QString> boxes;
     bool confirmAnswer = true; ///< what every OK/Cancel box answers
+    int choiceAnswer = -1;     ///< the button every box of choices answers (-1: closed)
     /// When set, decides each OK/Cancel box by its text instead.
     std::function<bool(const QString&)> answer;
     QStringList files; ///< answers of the file dialogs, first first; none: cancelled

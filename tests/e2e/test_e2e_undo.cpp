@@ -7,14 +7,17 @@
 #include "controls/Lupdown.h"
 #include "controls/Mypeq.h"
 #include "link/Commands.h"
+#include "model/Presetfiles.h"
 #include "response/Lmyfftdraw.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -143,4 +146,45 @@ TEST_F(UndoE2e, TheABSwitchSendsOnlyWhatDiffersBetweenTheSlots)
         EXPECT_EQ(unit.requestsWithoutPolls().size() - before, 2u) << "gain and delay only";
     }
     EXPECT_EQ(ab->text(), QStringLiteral("A"));
+}
+
+// Settings changed off-line are not lost to the unit's on connecting: the user is asked
+// once, and each answer does what it says.
+TEST_F(UndoE2e, OfflineWorkIsOfferedAfterConnecting)
+{
+    QTemporaryDir dir;
+    for (int choice : {0, 1, 2}) {
+        SCOPED_TRACE(choice);
+        UnitOnPty& unit = addUnit();
+        find<QSlider>("tbInAGain")->setValue(5); // off-line
+        find<QSlider>("tbOut1Delay")->setValue(-240);
+        const PresetRecord work = window->model().record();
+        const QString file = dir.filePath(QStringLiteral("work%1.prs").arg(choice));
+        prompts.files = {file};
+        prompts.choiceAnswer = choice;
+        const std::size_t boxes = prompts.boxes.size();
+        connectAndLoad(unit);
+        ASSERT_TRUE(WaitUntil([&] { return prompts.boxes.size() > boxes; }));
+        EXPECT_TRUE(prompts.boxes.back().startsWith(
+            QStringLiteral("The editor's settings were changed while off-line")));
+        const PresetRecord unitBefore = unit.activeRecord();
+        if (choice == 0) {
+            EXPECT_EQ(window->model().record(), work);
+            EXPECT_TRUE(unitAgrees(unit));
+            EXPECT_EQ(history().undoText(),
+                      QStringLiteral("Undo Editor settings before connecting"));
+        } else {
+            EXPECT_EQ(window->model().record(), unitBefore) << "the window shows the unit's";
+            EXPECT_NE(unitBefore.inAGain, work.inAGain);
+        }
+        EXPECT_EQ(QFile::exists(file), choice == 2);
+        if (choice == 2) {
+            PresetFileImage saved{};
+            ASSERT_EQ(PresetFiles::ReadPresetFile(QFile::encodeName(file).toStdString(), saved),
+                      PresetFiles::Result::Ok);
+            EXPECT_EQ(saved, PackFileImage(work));
+        }
+        window->bnConnect->click(); // off-line for the next round
+        ASSERT_TRUE(WaitUntil([&] { return panel2() == QStringLiteral("OffLine"); }));
+    }
 }
