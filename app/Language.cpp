@@ -99,8 +99,7 @@ void showOwnTextsIn(TfmMain& window, bool chinese)
         if (QObject* control = window.findControl(QLatin1String(name)))
             showIn(control, chinese);
     }
-    // Panel 2's "OnLine" and "OffLine" stay as they are: the session reads its state there.
-    for (int panel = 0; panel < 2; ++panel)
+    for (int panel = 0; panel < 3; ++panel)
         showIn(window.statusPanel(panel), chinese);
     for (TMyPEQ* peq : window.findChildren<TMyPEQ*>())
         peq->ShowLanguage();

@@ -136,7 +136,7 @@ bool MainPresets::refuseWhileTransferring()
     if (!transfers->inFlight())
         return false;
     prompts().information(&m_main, QString(),
-                          QStringLiteral("Please wait until the transfer has finished."));
+                          tr("Please wait until the transfer has finished."));
     return true;
 }
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kOnLine = QStringLiteral("OnLine");
-const QString kOffLine = QStringLiteral("OffLine");
 
 } // namespace
 
@@ -146,7 +144,8 @@ void TfmMain::showOnLine(bool onLine)
     palette.setColor(QPalette::Window,
                      onLine ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::Button));
     StatusBar->setPalette(palette);
-    setStatusPanelText(2, onLine ? kOnLine : kOffLine);
+    // The session keeps the state itself, so the word may follow the language.
+    setStatusPanelText(2, onLine ? tr("OnLine") : tr("OffLine"));
     // The button and the menu entry say what a click will do.
     ConnectItem->setText(onLine ? tr("&Disconnect") : tr("&Connect"));
     bnConnect->setToolTip(onLine ? tr("Disconnect from the unit") : tr("Connect to the unit"));

@@ -122,7 +122,7 @@ void UnitSession::reportPortError(const QString& port, const PortOpenError& erro
     emit statusNotice(PortOpenFailure(port, error));
     emit unitSearchFailed();
     m_prompts.information(&m_window, QApplication::applicationName(),
-                          QStringLiteral("COM Port Error!!"));
+                          tr("COM Port Error!!"));
 }
 
 void UnitSession::Disconnect()
@@ -209,7 +209,7 @@ void UnitSession::OnLinkError(LinkError code, uint8_t detail)
             m_state.scanning = false;
             emit statusNotice(UnitNotFoundNotice(selectedComPort()));
             m_prompts.information(&m_window, QApplication::applicationName(),
-                                  QStringLiteral("Unit not found!!"));
+                                  tr("Unit not found!!"));
         }
     }
     // No unit answered, or the one found never told its version: nothing more comes of

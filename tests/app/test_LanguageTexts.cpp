@@ -307,7 +307,7 @@ TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
          "Every change is sent to the unit while on-line; off-line it edits the preset only.",
          "聯機時每個改動都即時發送到機器；脫機時只修改本地預設。"},
         {"panel 1", "Status: ", "狀態: "},
-        {"panel 2", "OffLine", "OffLine"},
+        {"panel 2", "OffLine", "離線"},
         {"peqInAPeq", "EQ|Frequency|Q|Gain|Type|Peak|Low Shelf|High Shelf|ByPass",
          "段|頻率|Q值|增益|類型|峰值|低架|高架|旁通"},
         {"peqOut3Peq", "EQ|Frequency|Q|Gain|Type|Peak|Low Shelf|High Shelf|ByPass",
@@ -479,6 +479,7 @@ TEST_F(LanguageTexts, TheOnLineStateSurvivesTheSwitch)
     ASSERT_TRUE(window->isOnLine());
     window->Language->trigger();
     EXPECT_TRUE(window->isOnLine());
+    EXPECT_EQ(window->statusPanelText(2), QStringLiteral("在線")) << "the word follows the language";
     window->Language->trigger();
     EXPECT_TRUE(window->isOnLine());
     EXPECT_EQ(window->statusPanelText(2), QStringLiteral("OnLine"));
