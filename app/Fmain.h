@@ -97,6 +97,8 @@ public:
     UnitSession& unitSession() const { return *m_session; }
     /// The session's state beside the link: see UnitSession::state().
     DeviceSession& session();
+    /// True while the start-up chain reads the unit's settings after connecting.
+    bool readingUnitSettings() const;
     /// The preset side: preset, lock and progress windows, files and transfers.
     MainPresets& presets() const { return *m_presets; }
     /// A frame from the link, as the session's link owner receives it.

@@ -7,6 +7,7 @@
 #include "app/Frecallpreset.h"
 #include "app/Fstorename.h"
 #include "app/Fstorepreset.h"
+#include "app/PortNames.h"
 #include "app/PresetFilesUi.h"
 #include "app/PresetNames.h"
 #include "app/PresetOps.h"
@@ -133,11 +134,19 @@ bool MainPresets::refuseWhileTransferring()
 {
     // The unit answers one operation at a time: a recall, store or reset started now
     // would take over the acknowledgement the transfer's next step waits for.
-    if (!transfers->inFlight())
-        return false;
-    prompts().information(&m_main, QString(),
-                          tr("Please wait until the transfer has finished."));
-    return true;
+    if (transfers->inFlight()) {
+        prompts().information(&m_main, QString(),
+                              tr("Please wait until the transfer has finished."));
+        return true;
+    }
+    // The start-up chain's preset number reply would otherwise replace the number a store
+    // is about to be written under, and the store would land on another preset.
+    if (m_main.readingUnitSettings()) {
+        prompts().information(&m_main, QString(),
+                              tr("Please wait until the unit's settings are read."));
+        return true;
+    }
+    return false;
 }
 
 void MainPresets::bStoreClick()
@@ -283,7 +292,9 @@ void MainPresets::disconnectUnit()
 
 QString MainPresets::portName() const
 {
-    return m_main.selectedComPort();
+    // The adapter's stable name where it has one, so a unit's backups stay together
+    // whichever device node the adapter gets next time.
+    return StablePortName(m_main.selectedComPort());
 }
 
 void MainPresets::backUpThen(const QString& what, bool replaces, std::function<void()> operation)

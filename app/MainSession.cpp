@@ -15,10 +15,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void TfmMain::createSession()
 {
@@ -150,4 +147,9 @@ void TfmMain::showOnLine(bool onLine)
     ConnectItem->setText(onLine ? tr("&Disconnect") : tr("&Connect"));
     bnConnect->setToolTip(onLine ? tr("Disconnect from the unit") : tr("Connect to the unit"));
     bnConnect->setChecked(onLine);
+}
+
+bool TfmMain::readingUnitSettings() const
+{
+    return m_progress && m_progress->isShowing();
 }

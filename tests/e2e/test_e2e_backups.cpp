@@ -336,3 +336,26 @@ TEST_F(BackupE2e, AnUploadFileThatCannotBeWrittenIsOfferedAnotherName)
                                                    "another name?"));
     EXPECT_EQ(panel0(), QStringLiteral("2 presets uploaded into kept.unt."));
 }
+
+// While the unit's settings are still being read after connecting, a store or a recall
+// waits: the preset number the chain reads would otherwise replace the one the store is
+// written under, and the store would land on another preset.
+TEST_F(BackupE2e, StoreAndRecallWaitForTheStartUpChain)
+{
+    UnitOnPty& unit = addUnit();
+    StoreOnUnit(unit.unit(), 1, 41, "ONE");
+    connectTo(unit);
+    ASSERT_TRUE(window->readingUnitSettings());
+    for (QPushButton* button : {window->bStore, window->bRecall}) {
+        const std::size_t boxes = prompts.boxes.size();
+        button->click();
+        ASSERT_EQ(prompts.boxes.size(), boxes + 1);
+        EXPECT_EQ(prompts.boxes.back(),
+                  QStringLiteral("Please wait until the unit's settings are read."));
+    }
+    EXPECT_FALSE(presets.fmStorePreset->isVisible());
+    EXPECT_FALSE(presets.fmRecallPreset->isVisible());
+    ASSERT_TRUE(waitForChainEnd());
+    EXPECT_FALSE(window->readingUnitSettings());
+    EXPECT_TRUE(requestsOf(unit, CM_MCS_PRESETNAME::kCode).empty());
+}
