@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
@@ -126,6 +127,21 @@ inline LineLoad LoadOf(const std::vector<LoggedFrame>& frames)
         load.requests += frames[i].out ? 0 : 1;
     }
     return load;
+}
+
+/// The counters of one operation measured over the benchmark's iterations: its bytes on
+/// the line, their wire time, and the time taken against the wire time and the line limit.
+inline void ReportLoad(benchmark::State& state, const LineLoad& all, double seconds)
+{
+    const double runs = double(state.iterations());
+    if (runs <= 0)
+        return;
+    const double wire = all.bytes / runs * kByteSeconds;
+    state.counters["requests"] = all.requests / runs;
+    state.counters["bytes"] = all.bytes / runs;
+    state.counters["wire_s"] = wire;
+    state.counters["of_wire_pct"] = 100.0 * seconds / runs / wire;
+    state.counters["of_limit_pct"] = 100.0 * seconds / runs / LineLimit(wire, all.requests / runs);
 }
 
 } // namespace

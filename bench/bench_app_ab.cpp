@@ -44,7 +44,6 @@ void BM_SwitchABEightParameters(benchmark::State& state)
     waitUntil([&] { return idle(window); }, 10000);
     LineLoad all;
     double seconds = 0;
-    int commands = 0;
     for (auto _ : state) {
         waitUntil([&] { return idle(window); }, 10000);
         const std::size_t logStart = bench.logBuffer.lines().size();
@@ -61,18 +60,8 @@ void BM_SwitchABEightParameters(benchmark::State& state)
         const LineLoad load = LoadOf(framesOf(bench.logBuffer.lines(), logStart));
         all.bytes += load.bytes;
         all.requests += load.requests;
-        commands += int(load.requests);
     }
-    const double runs = double(state.iterations());
-    if (runs > 0) {
-        const double wire = all.bytes / runs * kByteSeconds;
-        state.counters["commands"] = commands / runs;
-        state.counters["bytes"] = all.bytes / runs;
-        state.counters["wire_ms"] = wire * 1000;
-        state.counters["of_wire_pct"] = 100.0 * seconds / runs / wire;
-        state.counters["of_limit_pct"] =
-            100.0 * seconds / runs / LineLimit(wire, all.requests / runs);
-    }
+    ReportLoad(state, all, seconds);
 }
 
 } // namespace

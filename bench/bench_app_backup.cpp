@@ -44,15 +44,7 @@ void BM_BackupBeforeFactoryDefault(benchmark::State& state)
             return;
         }
     }
-    const double runs = double(state.iterations());
-    if (runs > 0) {
-        const double wire = all.bytes / runs * kByteSeconds;
-        state.counters["bytes"] = all.bytes / runs;
-        state.counters["wire_s"] = wire;
-        state.counters["of_wire_pct"] = 100.0 * seconds / runs / wire;
-        state.counters["of_limit_pct"] =
-            100.0 * seconds / runs / LineLimit(wire, all.requests / runs);
-    }
+    ReportLoad(state, all, seconds);
 }
 
 } // namespace

@@ -63,17 +63,9 @@ void runTransfer(benchmark::State& state, bool download)
                 },
                 30000);
     }
-    const double runs = double(state.iterations());
-    if (runs > 0 && !bench.prompts.boxes.isEmpty())
+    if (state.iterations() > 0 && !bench.prompts.boxes.isEmpty())
         state.SkipWithError(bench.prompts.boxes.join(QLatin1Char(',')).toStdString().c_str());
-    if (runs > 0) {
-        const double wire = all.bytes / runs * kByteSeconds;
-        state.counters["bytes"] = all.bytes / runs;
-        state.counters["wire_s"] = wire;
-        state.counters["of_wire_pct"] = 100.0 * seconds / runs / wire;
-        state.counters["of_limit_pct"] =
-            100.0 * seconds / runs / LineLimit(wire, all.requests / runs);
-    }
+    ReportLoad(state, all, seconds);
 }
 
 void BM_UploadSixteen(benchmark::State& state)
