@@ -64,7 +64,7 @@ LMyTrackBar* slider(QWidget* parent, const char* name, int tag, int min, int max
                     const QRect& geometry, bool gate = false);
 
 /// Places a slider column in column: caption on top, bar, value box at the bottom, and
-/// adds the bar's row to table, its box showing the spec's text. extraBelow leaves room
+/// adds the bar's row to table, its box showing the design text. extraBelow leaves room
 /// under the box (for a second box); endRoom leaves room above and below the bar (for the
 /// names of its ends). Returns the bar.
 LMyTrackBar* sliderColumn(BindingTable& table, Bind bind, QWidget* parent, const SliderSpec& def,
