@@ -60,6 +60,10 @@ CompareWindow::CompareWindow(PresetHost& host, QWidget* parent) : QDialog(parent
     m_send->setToolTip(tr("Makes the unit's settings equal to B, sending only the parameters "
                           "that differ"));
     auto* close = new QPushButton(tr("Close"), this);
+    // Enter closes; sending changes the unit and is never what Enter does by accident.
+    close->setDefault(true);
+    for (QPushButton* button : {openPreset, openUnit, m_send})
+        button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_send);
     buttons->addWidget(close);

@@ -111,3 +111,20 @@ TEST_F(CompareE2e, SendingBMakesTheUnitEqualToItWithTheDifferingCommandsOnly)
     EXPECT_EQ(requestsOf(unit, CM_MCS_GAIN::kCode).size(), 1u + 5u) << "MIC gain not sent again";
     EXPECT_FALSE(send->isEnabled()) << "nothing is left to send";
 }
+
+// Enter closes the window and sends nothing; Escape does the same.
+TEST_F(CompareE2e, EnterAndEscapeCloseWithoutSending)
+{
+    UnitOnPty& unit = addUnit();
+    connectAndLoad(unit);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        CompareWindow compare(presets);
+        prompts.files = {distinctUnitFile()};
+        compare.findChild<QPushButton*>(QStringLiteral("btnCompareUnitFile"))->click();
+        compare.show();
+        const std::size_t before = unit.requestsWithoutPolls().size();
+        QTest::keyClick(&compare, key);
+        EXPECT_FALSE(compare.isVisible()) << key;
+        EXPECT_EQ(unit.requestsWithoutPolls().size(), before) << key;
+    }
+}
