@@ -109,6 +109,8 @@ void EditActions::offerOfflineWork()
         m_history.applyAsStep(work, label);
         return;
     }
+    // Whatever else is chosen, the work stays one Redo away.
+    m_history.offerRedo(work, label);
     if (choice != 2)
         return;
     const QString path =

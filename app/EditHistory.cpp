@@ -135,6 +135,13 @@ void EditHistory::applyAsStep(const PresetRecord& record, const QString& label)
     emit changed();
 }
 
+void EditHistory::offerRedo(const PresetRecord& record, const QString& label)
+{
+    closeStep();
+    m_redo = {Step{m_model.record(), record, label}};
+    emit changed();
+}
+
 void EditHistory::markKept()
 {
     m_kept = m_model.record();

@@ -46,6 +46,9 @@ public:
     bool hasUnkeptWork() const;
     /// The record as it is now is kept (saved in a file, or sent to the unit as a whole).
     void markKept();
+    /// Offers record as the next redo, named label, without changing anything now: work
+    /// the user did not take up stays one Redo away.
+    void offerRedo(const PresetRecord& record, const QString& label);
     /// Puts record in place through apply as one step of its own, named label.
     void applyAsStep(const PresetRecord& record, const QString& label);
 

@@ -112,19 +112,19 @@ QString QtPrompts::saveFileIn(QWidget* parent, const QString& caption, const QSt
 int Prompts::choose(QWidget* parent, const QString& title, const QString& text,
                     const QStringList& choices, int fallback)
 {
-    const int chosen = askChoice(parent, BoxTitle(title), text, choices);
+    const int chosen = askChoice(parent, BoxTitle(title), text, choices, fallback);
     return chosen >= 0 && chosen < choices.size() ? chosen : fallback;
 }
 
 int Prompts::askChoice(QWidget* parent, const QString& title, const QString& text,
-                       const QStringList& choices)
+                       const QStringList& choices, int preferred)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> buttons;
     for (const QString& choice : choices)
         buttons << box.addButton(choice, QMessageBox::AcceptRole);
-    if (!buttons.isEmpty())
-        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    if (preferred >= 0 && preferred < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[preferred]));
     box.exec();
     return int(buttons.indexOf(box.clickedButton()));
 }

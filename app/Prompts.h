@@ -26,7 +26,7 @@ public:
     bool confirm(QWidget* parent, const QString& title, const QString& text);
 
     /// A box with one button per choice; returns the index of the one chosen, or fallback
-    /// when the box is closed without a choice (Escape).
+    /// when the box is closed without a choice (Escape). Enter chooses fallback too.
     int choose(QWidget* parent, const QString& title, const QString& text,
                const QStringList& choices, int fallback);
 
@@ -72,10 +72,10 @@ protected:
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
     /// Shows an OK/Cancel box and returns true for OK; title is never empty.
     virtual bool askConfirm(QWidget* parent, const QString& title, const QString& text) = 0;
-    /// Shows a box with one button per choice; title is never empty. By default a message
-    /// box; -1 when closed without a choice.
+    /// Shows a box with one button per choice, preferred the default one; title is never
+    /// empty. By default a message box; -1 when closed without a choice.
     virtual int askChoice(QWidget* parent, const QString& title, const QString& text,
-                          const QStringList& choices);
+                          const QStringList& choices, int preferred);
 
 private:
     FileFolders m_folders;

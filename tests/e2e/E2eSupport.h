@@ -25,7 +25,7 @@ public:
         boxes.push_back(text);
         return answer ? answer(text) : confirmAnswer;
     }
-    int askChoice(QWidget*, const QString&, const QString& text, const QStringList&) override
+    int askChoice(QWidget*, const QString&, const QString& text, const QStringList&, int) override
     {
         boxes.push_back(text);
         return choiceAnswer;

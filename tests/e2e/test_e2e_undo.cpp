@@ -178,6 +178,14 @@ TEST_F(UndoE2e, OfflineWorkIsOfferedAfterConnecting)
             EXPECT_NE(unitBefore.inAGain, work.inAGain);
         }
         EXPECT_EQ(QFile::exists(file), choice == 2);
+        if (choice != 0) {
+            // Nothing is lost: the work is the next redo.
+            EXPECT_EQ(history().redoText(),
+                      QStringLiteral("Redo Editor settings before connecting"));
+            window->editActions().redoAction()->trigger();
+            EXPECT_EQ(window->model().record(), work);
+            EXPECT_TRUE(unitAgrees(unit));
+        }
         if (choice == 2) {
             PresetFileImage saved{};
             ASSERT_EQ(PresetFiles::ReadPresetFile(QFile::encodeName(file).toStdString(), saved),
