@@ -7,6 +7,7 @@
 #include "model/Presetfiles.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
@@ -76,6 +77,8 @@ EditActions::EditActions(TfmMain& window)
     m_abButton->setToolTip(tr("Switch between two sets of settings, A and B"));
     connect(m_abButton, &QToolButton::clicked, this, &EditActions::switchAB);
     connect(&m_history, &EditHistory::changed, this, &EditActions::updateActions);
+    // The menu texts are made here, so a language switch makes them again.
+    window.installEventFilter(this);
     connect(&window.unitSession(), &UnitSession::unitSearchStarted, this,
             &EditActions::keepOfflineWork);
     // Asked once the window shows the unit's preset, outside the reply handler.
@@ -123,6 +126,13 @@ void EditActions::offerOfflineWork()
     if (result != PresetFiles::Result::Ok)
         m_window.prompts().information(&m_window, QString(),
                                        QString::fromLocal8Bit(PresetFiles::MessageText(result)));
+}
+
+bool EditActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateActions();
+    return QObject::eventFilter(watched, event);
 }
 
 void EditActions::updateActions()

@@ -30,6 +30,9 @@ public:
     QAction* redoAction() const { return m_redo; }
     QToolButton* abButton() const { return m_abButton; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void apply(const PresetRecord& record);
     /// A connection begins: settings changed off-line are put aside before the unit's

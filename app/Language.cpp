@@ -28,7 +28,8 @@ ControlFinder finderOf(TfmMain* window)
 constexpr const char* kOwnTexts[] = {
     "ImportFilters", "ExportFilters", "CopyPeq",    "ExportCurve", "ExportReport", "RestoreBackup",
     "Unit",          "ConnectItem",   "RecallItem", "StoreItem",   "SettingsItem", "SaveTrace",
-    "bnSave",        "bnOpen",        "bnConnect",  "bnHelp",      "bnClear"};
+    "bnSave",        "bnOpen",        "bnConnect",  "bnHelp",      "bnClear",      "Edit",
+    "SwitchAB",      "CompareItem",   "bnAB"};
 
 QString inLanguage(const QString& text, bool chinese)
 {

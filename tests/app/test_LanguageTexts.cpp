@@ -5,10 +5,11 @@
 #include "PresetTestHost.h"
 #include "UnitReplies.h"
 #include "app/BackupFolder.h"
+#include "app/CompareWindow.h"
 #include "app/CurveExport.h"
+#include "app/EditActions.h"
 #include "app/Fcomoption.h"
 #include "app/FileFolders.h"
-#include "app/UnitSession.h"
 #include "app/FilterExport.h"
 #include "app/FilterImport.h"
 #include "app/Flockpassword.h"
@@ -24,6 +25,7 @@
 #include "app/SessionTexts.h"
 #include "app/StartUpProgress.h"
 #include "app/Transfers.h"
+#include "app/UnitSession.h"
 #include "controls/ControlCaption.h"
 #include "controls/Fprogress.h"
 #include "controls/Mypeq.h"
@@ -479,7 +481,8 @@ TEST_F(LanguageTexts, TheOnLineStateSurvivesTheSwitch)
     ASSERT_TRUE(window->isOnLine());
     window->Language->trigger();
     EXPECT_TRUE(window->isOnLine());
-    EXPECT_EQ(window->statusPanelText(2), QStringLiteral("在線")) << "the word follows the language";
+    EXPECT_EQ(window->statusPanelText(2), QStringLiteral("在線"))
+        << "the word follows the language";
     window->Language->trigger();
     EXPECT_TRUE(window->isOnLine());
     EXPECT_EQ(window->statusPanelText(2), QStringLiteral("OnLine"));
@@ -512,3 +515,27 @@ TEST_F(LanguageTexts, MessagesComeInTheChosenLanguage)
 }
 
 } // namespace
+
+// The Edit menu, its A/B button and the Compare window follow the switch, and come back in
+// English exactly.
+TEST_F(LanguageTexts, TheEditMenuAndCompareFollowTheSwitch)
+{
+    auto* edit = window->findChild<QMenu*>(QStringLiteral("Edit"));
+    ASSERT_NE(edit, nullptr);
+    auto* compare = window->findChild<QAction*>(QStringLiteral("CompareItem"));
+    ASSERT_NE(compare, nullptr);
+    window->Language->trigger();
+    EXPECT_EQ(edit->title(), QStringLiteral("編輯(&E)"));
+    EXPECT_EQ(compare->text(), QStringLiteral("比較(&M)..."));
+    QCoreApplication::processEvents(); // the switch's language-change events
+    EXPECT_EQ(window->editActions().undoAction()->text(), QStringLiteral("撤銷"));
+    {
+        CompareWindow shown(window->presets());
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("比較"));
+    }
+    window->Language->trigger();
+    EXPECT_EQ(edit->title(), QStringLiteral("&Edit"));
+    EXPECT_EQ(compare->text(), QStringLiteral("Co&mpare..."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->editActions().undoAction()->text(), QStringLiteral("Undo"));
+}
