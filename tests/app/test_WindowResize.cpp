@@ -1,6 +1,7 @@
 // A main window larger than its design: the graphs and PEQ editors take the room, nothing
 // overlaps, the markers are still grabbed where they are drawn, and the design comes back.
 #include "EditingFixture.h"
+#include "PageControls.h"
 #include "app/PageBuilder.h"
 #include "app/RadioGroup.h"
 #include "controls/Mypeq.h"
@@ -25,24 +26,6 @@ void settle(QWidget* window)
     QApplication::processEvents();
 }
 
-// The named controls of a page, group boxes that only frame others looked into.
-void collect(QWidget* parent, QList<QWidget*>& out)
-{
-    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool frame = qobject_cast<QGroupBox*>(child) && !qobject_cast<TMyPEQ*>(child) &&
-                           !qobject_cast<RadioGroup*>(child);
-        if (frame)
-            collect(child, out);
-        else if (!child->objectName().isEmpty())
-            out << child;
-    }
-}
-
-QRect onPage(const QWidget* control, const QWidget* page)
-{
-    return QRect(control->mapTo(page, QPoint(0, 0)), control->size());
-}
-
 using Geometries = QMap<QString, QRect>;
 
 // Shows each channel page in turn and takes where its controls are.
@@ -54,13 +37,13 @@ QList<Geometries> channelPages(TfmMain& window, QList<QList<QWidget*>>* controls
         settle(&window);
         QWidget* page = window.pcMenuTab->widget(i);
         QList<QWidget*> panels;
-        collect(page, panels);
+        CollectPageControls(page, panels);
         QList<QWidget*> placed;
         for (QWidget* panel : panels)
-            collect(panel, placed);
+            CollectPageControls(panel, placed);
         Geometries g;
         for (QWidget* c : placed)
-            g[c->objectName()] = onPage(c, page);
+            g[c->objectName()] = OnPage(c, page);
         pages << g;
         if (controls)
             *controls << placed;
@@ -154,7 +137,7 @@ TEST_F(WindowResize, GraphsAndPeqEditorsTakeTheRoomAndGiveItBack)
         }
         for (int a = 0; a < placed.size(); ++a)
             for (int b = a + 1; b < placed.size(); ++b)
-                EXPECT_FALSE(onPage(placed[a], page).intersects(onPage(placed[b], page)))
+                EXPECT_FALSE(OnPage(placed[a], page).intersects(OnPage(placed[b], page)))
                     << placed[a]->objectName().toStdString() << " overlaps "
                     << placed[b]->objectName().toStdString();
     }

@@ -1,4 +1,5 @@
 #include "FakePrompts.h"
+#include "PageControls.h"
 #include "app/Fmain.h"
 #include "app/RadioGroup.h"
 #include "controls/Mypeq.h"
@@ -18,24 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The named controls on a page; group boxes that only frame other controls are looked into.
-void collect(QWidget* parent, QList<QWidget*>& out)
-{
-    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool frame = qobject_cast<QGroupBox*>(child) && !qobject_cast<TMyPEQ*>(child) &&
-                           !qobject_cast<RadioGroup*>(child);
-        if (frame)
-            collect(child, out);
-        else if (!child->objectName().isEmpty())
-            out << child;
-    }
-}
-
-QRect onPage(const QWidget* control, const QWidget* page)
-{
-    return QRect(control->mapTo(page, QPoint(0, 0)), control->size());
-}
 
 // The text a control shows, and the width it has for it.
 bool textFits(const QWidget* control, QString& text)
@@ -80,15 +63,15 @@ TEST(MainLayout, EveryControlIsInsideItsPageClearOfTheOthersAndLegible)
         QWidget* page = window.pcMenuTab->widget(i);
         const std::string pageName = page->objectName().toStdString();
         QList<QWidget*> controls;
-        collect(page, controls);
+        CollectPageControls(page, controls);
         ASSERT_FALSE(controls.isEmpty()) << pageName;
         QList<QWidget*> placed;
         for (QWidget* panel : controls)
-            collect(panel, placed);
+            CollectPageControls(panel, placed);
         for (QWidget* c : placed) {
             const std::string name = c->objectName().toStdString();
             EXPECT_TRUE(c->isVisibleTo(page)) << name;
-            EXPECT_TRUE(page->rect().contains(onPage(c, page)))
+            EXPECT_TRUE(page->rect().contains(OnPage(c, page)))
                 << pageName << ": " << name << " lies outside the page";
             QString text;
             EXPECT_TRUE(textFits(c, text)) << name << " cuts \"" << text.toStdString() << '"';
@@ -111,7 +94,7 @@ TEST(MainLayout, EveryControlIsInsideItsPageClearOfTheOthersAndLegible)
         }
         for (int a = 0; a < placed.size(); ++a)
             for (int b = a + 1; b < placed.size(); ++b)
-                EXPECT_FALSE(onPage(placed[a], page).intersects(onPage(placed[b], page)))
+                EXPECT_FALSE(OnPage(placed[a], page).intersects(OnPage(placed[b], page)))
                     << placed[a]->objectName().toStdString() << " overlaps "
                     << placed[b]->objectName().toStdString();
         if (!shots.isEmpty())
