@@ -34,14 +34,14 @@ QToolButton* toolButton(QToolBar* bar, QAction* before, const char* name)
 
 } // namespace
 
-EditActions::EditActions(TfmMain& window)
+EditActions::EditActions(TfmMain& window, QAction* menuBefore, QToolBar& toolBar)
     : QObject(&window), m_window(window),
       m_history(window.model(), [this](const PresetRecord& r) { apply(r); })
 {
     setObjectName(QStringLiteral("editActions"));
     auto* menu = new QMenu(tr("&Edit"), &window);
     menu->setObjectName(QStringLiteral("Edit"));
-    window.menuBar()->insertMenu(window.View->menuAction(), menu);
+    window.menuBar()->insertMenu(menuBefore, menu);
     m_undo = menu->addAction(tr("Undo"));
     m_undo->setObjectName(QStringLiteral("UndoItem"));
     m_undo->setShortcut(QKeySequence::Undo);
@@ -62,7 +62,7 @@ EditActions::EditActions(TfmMain& window)
     });
 
     // After the window's own four buttons, which keep their places.
-    QToolBar* bar = window.ToolBar;
+    QToolBar* bar = &toolBar;
     bar->addSeparator();
     QAction* help = nullptr;
     QStyle* style = window.style();

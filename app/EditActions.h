@@ -6,6 +6,7 @@
 #include <optional>
 
 class QAction;
+class QToolBar;
 class QToolButton;
 class TfmMain;
 
@@ -16,8 +17,9 @@ class EditActions : public QObject
 {
     Q_OBJECT
 public:
-    /// Adds the Edit menu before the View menu and its buttons after the tool bar's own.
-    explicit EditActions(TfmMain& window);
+    /// Adds the Edit menu to the window's menu bar before menuBefore, and its buttons at the
+    /// end of toolBar.
+    EditActions(TfmMain& window, QAction* menuBefore, QToolBar& toolBar);
 
     EditHistory& history() { return m_history; }
     /// Switches to the other of the two slots: the settings shown now are kept in this one,

@@ -1,6 +1,7 @@
 #include "app/EditingBindings.h"
 
 #include "app/ControlLookup.h"
+#include "controls/ClickPanel.h"
 #include "controls/Mypeq.h"
 #include "response/Lmyfftdraw.h"
 #include "widgets/PipeIndicator.h"
@@ -78,6 +79,17 @@ void BindingTable::addKeys(const std::array<QPushButton*, 3>& buttons,
         Q_ASSERT_X(pipes[i], "BindingTable::addKeys", "a missing key pipe");
         m_pipes[i] = pipes[i];
     }
+}
+
+void BindingTable::addMute(ClickPanel* panel)
+{
+    Q_ASSERT_X(panel, "BindingTable::addMute", "a missing mute panel");
+    m_mute = panel;
+}
+
+ClickPanel* BindingTable::mute() const
+{
+    return m_mute;
 }
 
 const Binding* BindingTable::row(Param param, int channel) const

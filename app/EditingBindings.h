@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class ClickPanel;
 class LMyFFTDraw;
 class LUnitControl;
 class PipeIndicator;
@@ -104,6 +105,8 @@ public:
     /// Registers the key buttons (up, normal, down) and the eleven key pipes.
     void addKeys(const std::array<QPushButton*, 3>& buttons,
                  const std::array<PipeIndicator*, 11>& pipes);
+    /// Registers the MIC & MUSIC mute panel of the preset strip.
+    void addMute(ClickPanel* panel);
 
     /// The row of a parameter of a channel, or nullptr when that channel has none.
     const Binding* row(Param param, int channel) const;
@@ -121,6 +124,8 @@ public:
     /// Key buttons by their Tag (0 up, 1 normal, 2 down) and the pipes by key value.
     const std::array<QPointer<QPushButton>, 3>& keyButtons() const { return m_keyButtons; }
     PipeIndicator* pipe(int key) const;
+    /// The mute panel, or nullptr before the preset strip is built.
+    ClickPanel* mute() const;
 
 private:
     std::vector<Binding> m_rows;
@@ -128,6 +133,7 @@ private:
     std::array<ChannelWidgets, 6> m_channels;
     std::array<QPointer<QPushButton>, 3> m_keyButtons;
     std::array<QPointer<PipeIndicator>, 11> m_pipes;
+    QPointer<ClickPanel> m_mute;
 };
 
 /// Text helpers for the value boxes, which may be edit boxes or caption labels.

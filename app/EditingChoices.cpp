@@ -75,7 +75,7 @@ void ParameterEditing::stepKey(int button)
 
 void ParameterEditing::muteClicked()
 {
-    ClickPanel* panel = m_window.plInAMute;
+    ClickPanel* panel = m_table.mute();
     Q_ASSERT(panel);
     const bool mute = !panel->isLowered();
     panel->setLowered(mute);

@@ -44,6 +44,6 @@ void ParameterEditing::connectChoices()
     for (QPushButton* button : m_table.keyButtons())
         if (button)
             connect(button, &QPushButton::clicked, this, [this, button] { keyClicked(button); });
-    if (ClickPanel* mute = m_window.plInAMute)
+    if (ClickPanel* mute = m_table.mute())
         connect(mute, &ClickPanel::clicked, this, [this] { muteClicked(); });
 }

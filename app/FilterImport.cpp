@@ -3,6 +3,7 @@
 #include "app/ChannelNames.h"
 #include "app/FilterImportDialog.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "app/Prompts.h"
 #include "exchange/FilterFile.h"
 
@@ -28,9 +29,10 @@ std::vector<PeqBand> BandsOf(const TfmMain& window, int channel)
 
 int ShownChannel(const TfmMain& window)
 {
-    const QWidget* page = window.pcMenuTab ? window.pcMenuTab->currentWidget() : nullptr;
-    const QWidget* const pages[] = {window.tsMic,    window.tsMusic,     window.tsMain,
-                                    window.tsCenter, window.tsSubwoofer, window.tsEffect};
+    const MainWidgets& w = window.widgets();
+    const QWidget* page = w.pcMenuTab ? w.pcMenuTab->currentWidget() : nullptr;
+    const QWidget* const pages[] = {w.tsMic,    w.tsMusic,     w.tsMain,
+                                    w.tsCenter, w.tsSubwoofer, w.tsEffect};
     for (int channel = 0; channel < 6; ++channel)
         if (page && page == pages[channel])
             return channel;

@@ -3,6 +3,7 @@
 #include "app/EditActions.h"
 #include "app/Fcomoption.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "app/PageBuilder.h"
 #include "app/ParameterEditing.h"
 #include "app/ProductInfo.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -37,7 +39,7 @@ constexpr int kDesignPointSize = 8;
 
 TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     : QMainWindow(parent), m_editing(std::make_unique<ParameterEditing>(*this)),
-      selectedMarker(m_editing->selectedMarker), m_prompts(prompts), m_lookup(this)
+      m_w(std::make_unique<MainWidgets>()), m_prompts(prompts), m_lookup(this)
 {
     initResources();
     setObjectName(QStringLiteral("fmMain"));
@@ -57,25 +59,25 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     createPages();
-    column->addWidget(pcMenuTab, 1);
+    column->addWidget(m_w->pcMenuTab, 1);
     column->addWidget(createPresetStrip());
     createHiddenLog(central);
-    column->addWidget(Memo);
-    column->addWidget(bnClear);
+    column->addWidget(m_w->Memo);
+    column->addWidget(m_w->bnClear);
     setCentralWidget(central);
 
     createStatusBar();
-    createTimers();
     initSession();
     createAuxiliaries();
     placeOnScreen();
-    m_progress = new StartUpProgress(*m_session, *StatusBar, statusPanel(0), this);
+    m_progress = new StartUpProgress(*m_session, *m_w->StatusBar, statusPanel(0), this);
     FormCreate();
     // The undo history starts from the settings the window shows at start.
-    m_editActions = new EditActions(*this);
+    m_editActions = new EditActions(*this, m_w->View->menuAction(), *m_w->ToolBar);
     // The preset side is made last, as it always was: after the model and the start
     // captions exist.
     m_presets = new MainPresets(*this);
+    connectPresetCommands();
     attachReplies();
 }
 
@@ -88,9 +90,9 @@ TfmMain::~TfmMain()
 
 void TfmMain::FormCreate()
 {
-    selectedMarker = -1;
+    m_editing->selectedMarker = -1;
     m_editing->setUpdating(true);
-    pcMenuTab->setCurrentWidget(tsPreset);
+    m_w->pcMenuTab->setCurrentWidget(m_w->tsPreset);
     // The graphs get their response computations before the model exists, so the first
     // refresh can draw every curve.
     m_editing->createPlots();
@@ -108,7 +110,7 @@ void TfmMain::FormCreate()
 void TfmMain::placeOnScreen()
 {
     // Larger windows give the graphs and PEQ editors more room; none is smaller.
-    PageBuilder::fixDesignSize(this, pcMenuTab, QSize(kDesignWidth, kDesignHeight));
+    PageBuilder::fixDesignSize(this, m_w->pcMenuTab, QSize(kDesignWidth, kDesignHeight));
     resize(kDesignWidth, kDesignHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -130,7 +132,7 @@ void TfmMain::COMSetupClick()
 
 void TfmMain::bnClearClick()
 {
-    Memo->clear();
+    m_w->Memo->clear();
 }
 
 void TfmMain::closeEvent(QCloseEvent* event)

@@ -2,7 +2,6 @@
 
 #include "app/ControlLookup.h"
 #include "app/Session.h"
-#include "controls/LazyWindow.h"
 #include "link/LinkOwner.h"
 #include "model/Lunitcontrol.h"
 #include "response/Fprocess.h"
@@ -38,6 +37,7 @@ class TfmLevel;
 class TfmPhaser;
 class TfmReverb;
 class ParameterEditing;
+struct MainWidgets;
 
 /// The editor's main window: menus, tool bar, one page per channel, the preset strip and
 /// the status bar. It lives for the whole run and owns the parameter model; the model
@@ -82,6 +82,10 @@ public:
     void setStatusPanelText(int panel, const QString& text);
     /// The label that shows status panel 0, 1 or 2, or nullptr.
     QLabel* statusPanel(int panel) const;
+    /// Shows the active preset's number ("F01", "U03") and name in the preset strip.
+    void showActivePreset(const QString& number, const QString& name);
+    /// The window's own widgets, for its builders and for tests that drive it as a user.
+    MainWidgets& widgets() const { return *m_w; }
 
     // LUnitControlOwner
     void SendCommand(const LCmd& cmd, bool append) override;
@@ -215,19 +219,10 @@ private:
     std::unique_ptr<ParameterEditing> m_editing;
 
 public:
-    /// Index of the response-graph marker being dragged, -1 when none.
-    int& selectedMarker;
-
-public:
     // ---- end of parameter editing ----
 
     // ---- Level, reverb, phaser and About windows, view options, caption language and
     //      the Block page (AuxWindows.cpp, ViewOptions.cpp, Language.cpp, SignalFlow*.cpp) ----
-    // Built when first shown or asked for, then kept for the run.
-    LazyWindow<TfmLevel> fmLevel;   //!< Level Display, modeless
-    LazyWindow<TfmReverb> fmReverb; //!< Reverb Setting, modeless
-    LazyWindow<TfmPhaser> fmPhaser; //!< Phaser Setting, modeless
-
     /// View > Level Display: shows the level meters.
     void LevelDisplayClick();
     /// Help > Reverb: shows the Reverb Setting window.
@@ -270,68 +265,6 @@ private:
 public:
     // ---- end of auxiliary windows ----
 
-    // Menus and their items, named as the handlers expect them.
-    QMenu* File = nullptr;
-    QMenu* View = nullptr;
-    QMenu* Unit = nullptr;
-    QMenu* Action = nullptr;
-    QMenu* Help = nullptr;
-    QAction* Open = nullptr;
-    QAction* Save = nullptr;
-    QAction* Upload = nullptr;
-    QAction* Download = nullptr;
-    QAction* RestoreBackup = nullptr;
-    QAction* FactoryDefault = nullptr;
-    QAction* Exit = nullptr;
-    QAction* StatusBar1 = nullptr;
-    QAction* ToolBar1 = nullptr;
-    QAction* LevelDisplay = nullptr;
-    QAction* COMSetup = nullptr;
-    QAction* LockSetup = nullptr;
-    QAction* SettingsItem = nullptr;
-    QAction* Language = nullptr;
-    QAction* About1 = nullptr;
-    QAction* SaveTrace = nullptr;
-    QAction* ConnectItem = nullptr; ///< Unit > Connect, reading Disconnect while on-line
-    QAction* Phaser1 = nullptr;
-    QAction* Reverb1 = nullptr;
-
-    // Tool bar.
-    QToolBar* ToolBar = nullptr;
-    QToolButton* bnSave = nullptr;
-    QToolButton* bnOpen = nullptr;
-    QToolButton* bnConnect = nullptr;
-    QToolButton* bnHelp = nullptr;
-
-    // Pages.
-    QTabWidget* pcMenuTab = nullptr;
-    QWidget* tsPreset = nullptr;
-    QWidget* tsMusic = nullptr;
-    QWidget* tsMic = nullptr;
-    QWidget* tsEffect = nullptr;
-    QWidget* tsMain = nullptr;
-    QWidget* tsCenter = nullptr;
-    QWidget* tsSubwoofer = nullptr;
-    QWidget* tsBlock = nullptr;
-
-    // Preset strip.
-    QWidget* ipPanelPreset = nullptr;
-    QGroupBox* gbPreset = nullptr;
-    QLineEdit* edPresetNum = nullptr;
-    QLineEdit* edPreset = nullptr;
-    QPushButton* bStore = nullptr;
-    QPushButton* bRecall = nullptr;
-    QGroupBox* gbMicMusicMute = nullptr;
-    ClickPanel* plInAMute = nullptr;
-
-    // Status bar, debug log, timers.
-    QStatusBar* StatusBar = nullptr;
-    QPlainTextEdit* Memo = nullptr;
-    QPushButton* bnClear = nullptr;
-    QTimer* tmUpload = nullptr;
-    QTimer* tmDisconnect = nullptr;
-    QTimer* tmUnlockDelay = nullptr;
-
 public slots:
     /// File > Exit: closes the window, which ends the program.
     void ExitClick();
@@ -352,14 +285,16 @@ private:
 
     void createMenus();
     void addLockItem();
+    /// The menu items and buttons of the preset side, connected to its handlers.
+    void connectPresetCommands();
     void createToolBar();
     void createPages();
     QWidget* createPresetStrip();
     void createStatusBar();
     void createHiddenLog(QWidget* parent);
-    void createTimers();
     void placeOnScreen();
 
+    std::unique_ptr<MainWidgets> m_w;
     Prompts& m_prompts;
     ControlLookup m_lookup;
     std::unique_ptr<LUnitControl> m_model;

@@ -4,6 +4,7 @@
 // and those of its small windows follow the switch, and texts made from then on (messages,
 // the filter, copy and report windows) come in the chosen language.
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "controls/Captions.h"
 #include "controls/ControlCaption.h"
 #include "controls/Mypeq.h"
@@ -127,7 +128,7 @@ void TfmMain::LanguageClick()
 {
     // The entry names the language it switches to. The window's own texts go first, so that
     // the captions' access keys are chosen around the keys those entries hold.
-    const bool chinese = LanguageChoiceIsChinese(CaptionOf(Language));
+    const bool chinese = LanguageChoiceIsChinese(CaptionOf(m_w->Language));
     SetChineseLanguage(chinese);
     showOwnTextsIn(*this, chinese);
     ApplyCaptions(finderOf(this), chinese);

@@ -1,5 +1,6 @@
 #include "app/MainPages.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "app/ParameterEditing.h"
 
 #include <QTabWidget>
@@ -18,27 +19,27 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption)
 
 void TfmMain::createPages()
 {
-    pcMenuTab = new QTabWidget(this);
-    pcMenuTab->setObjectName(QStringLiteral("pcMenuTab"));
-    tsPreset = addPage(pcMenuTab, "tsPreset", tr("Gain"));
-    tsMusic = addPage(pcMenuTab, "tsMusic", tr("Music"));
-    tsMic = addPage(pcMenuTab, "tsMic", tr("MIC"));
-    tsEffect = addPage(pcMenuTab, "tsEffect", tr("Effect"));
-    tsMain = addPage(pcMenuTab, "tsMain", tr("L/R"));
-    tsCenter = addPage(pcMenuTab, "tsCenter", tr("Center"));
-    tsSubwoofer = addPage(pcMenuTab, "tsSubwoofer", tr("Subwoofer"));
-    tsBlock = addPage(pcMenuTab, "tsBlock", tr("Block"));
+    m_w->pcMenuTab = new QTabWidget(this);
+    m_w->pcMenuTab->setObjectName(QStringLiteral("pcMenuTab"));
+    m_w->tsPreset = addPage(m_w->pcMenuTab, "tsPreset", tr("Gain"));
+    m_w->tsMusic = addPage(m_w->pcMenuTab, "tsMusic", tr("Music"));
+    m_w->tsMic = addPage(m_w->pcMenuTab, "tsMic", tr("MIC"));
+    m_w->tsEffect = addPage(m_w->pcMenuTab, "tsEffect", tr("Effect"));
+    m_w->tsMain = addPage(m_w->pcMenuTab, "tsMain", tr("L/R"));
+    m_w->tsCenter = addPage(m_w->pcMenuTab, "tsCenter", tr("Center"));
+    m_w->tsSubwoofer = addPage(m_w->pcMenuTab, "tsSubwoofer", tr("Subwoofer"));
+    m_w->tsBlock = addPage(m_w->pcMenuTab, "tsBlock", tr("Block"));
     // The signal-flow page is carried but never offered: no tab, and it cannot be selected.
-    const int block = pcMenuTab->indexOf(tsBlock);
-    pcMenuTab->setTabVisible(block, false);
-    pcMenuTab->setTabEnabled(block, false);
-    tsBlock->setEnabled(false);
+    const int block = m_w->pcMenuTab->indexOf(m_w->tsBlock);
+    m_w->pcMenuTab->setTabVisible(block, false);
+    m_w->pcMenuTab->setTabEnabled(block, false);
+    m_w->tsBlock->setEnabled(false);
 
-    MainPages::buildGainPage(tsPreset, m_editing->bindings());
-    MainPages::buildMusicPage(tsMusic, m_editing->bindings());
-    MainPages::buildMicPage(tsMic, m_editing->bindings());
-    MainPages::buildEffectPage(tsEffect, m_editing->bindings());
-    MainPages::buildMainPage(tsMain, m_editing->bindings());
-    MainPages::buildCenterPage(tsCenter, m_editing->bindings());
-    MainPages::buildSubwooferPage(tsSubwoofer, m_editing->bindings());
+    MainPages::buildGainPage(m_w->tsPreset, m_editing->bindings());
+    MainPages::buildMusicPage(m_w->tsMusic, m_editing->bindings());
+    MainPages::buildMicPage(m_w->tsMic, m_editing->bindings());
+    MainPages::buildEffectPage(m_w->tsEffect, m_editing->bindings());
+    MainPages::buildMainPage(m_w->tsMain, m_editing->bindings());
+    MainPages::buildCenterPage(m_w->tsCenter, m_editing->bindings());
+    MainPages::buildSubwooferPage(m_w->tsSubwoofer, m_editing->bindings());
 }

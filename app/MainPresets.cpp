@@ -40,24 +40,16 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
     fmRecallPreset = new TfmRecallPreset(*fmStoreName, &main);
     fmStorePreset = new TfmStorePreset(*fmStoreName, &main);
     fmStoreName->setListWindows(fmRecallPreset, fmStorePreset);
-    transfers = new Transfers(*this, *fmProcess, *main.tmUpload, fmRecallPreset, fmStorePreset,
-                              &backups, this);
+    // Separates the end of an upload from writing its file.
+    auto* tmUpload = new QTimer(this);
+    tmUpload->setObjectName(QStringLiteral("tmUpload"));
+    tmUpload->setInterval(300);
+    transfers =
+        new Transfers(*this, *fmProcess, *tmUpload, fmRecallPreset, fmStorePreset, &backups, this);
     connect(transfers, &Transfers::notice, this, &MainPresets::showNotice);
 
-    connect(main.bStore, &QPushButton::clicked, this, &MainPresets::bStoreClick);
-    connect(main.bRecall, &QPushButton::clicked, this, &MainPresets::bRecallClick);
-    connect(main.Open, &QAction::triggered, this, &MainPresets::OpenClick);
-    connect(main.bnOpen, &QToolButton::clicked, this, &MainPresets::OpenClick);
-    connect(main.Save, &QAction::triggered, this, &MainPresets::SaveClick);
-    connect(main.bnSave, &QToolButton::clicked, this, &MainPresets::SaveClick);
-    connect(main.Upload, &QAction::triggered, this, &MainPresets::UploadClick);
-    connect(main.Download, &QAction::triggered, this, &MainPresets::DownloadClick);
-    connect(main.RestoreBackup, &QAction::triggered, this, &MainPresets::RestoreBackupClick);
-    connect(main.SettingsItem, &QAction::triggered, this, &MainPresets::SettingsClick);
-    connect(main.FactoryDefault, &QAction::triggered, this, &MainPresets::FactoryDefaultClick);
-    connect(main.LockSetup, &QAction::triggered, this, &MainPresets::LockSetupClick);
-    connect(main.tmUnlockDelay, &QTimer::timeout, this, &MainPresets::tmUnlockDelayTimer);
     const UnitSession* session = &main.unitSession();
+    connect(session->unlockDelayTimer(), &QTimer::timeout, this, &MainPresets::tmUnlockDelayTimer);
     connect(session, &UnitSession::offLine, transfers, &Transfers::Abandon);
     connect(session, &UnitSession::offLine, this, [this] { m_noticeFor = PendingOperation::None; });
     connect(session, &UnitSession::sessionLost, this, &MainPresets::onSessionLost);
@@ -213,7 +205,7 @@ void MainPresets::LockSetupClick()
 
 void MainPresets::tmUnlockDelayTimer()
 {
-    m_main.tmUnlockDelay->stop();
+    m_main.unitSession().unlockDelayTimer()->stop();
     if (pendingOperation() == PendingOperation::AwaitingUnlock)
         fmLockPassWord->show();
 }
@@ -276,8 +268,7 @@ QWidget* MainPresets::mainWindow()
 
 void MainPresets::showActivePreset(const QString& number, const QString& name)
 {
-    m_main.edPresetNum->setText(number);
-    m_main.edPreset->setText(name);
+    m_main.showActivePreset(number, name);
 }
 
 void MainPresets::refreshFromModel()

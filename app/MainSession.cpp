@@ -3,6 +3,7 @@
 // on the window.
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "app/StartUpProgress.h"
 #include "app/UnitSession.h"
 #include "link/Lcomm.h"
@@ -20,19 +21,17 @@ namespace {} // namespace
 void TfmMain::createSession()
 {
     m_session = new UnitSession(m_prompts, *this);
-    tmDisconnect = m_session->offLineTimer();
-    tmUnlockDelay = m_session->unlockDelayTimer();
 }
 
 void TfmMain::initSession()
 {
     m_session->setIdleNotice(statusPanelText(0));
-    Memo->setMaximumBlockCount(DeviceSession::kDebugLogLines);
-    StatusBar->setAutoFillBackground(true);
+    m_w->Memo->setMaximumBlockCount(DeviceSession::kDebugLogLines);
+    m_w->StatusBar->setAutoFillBackground(true);
     showOnLine(false);
-    connect(bnConnect, &QToolButton::clicked, this, &TfmMain::bnConnectClick);
+    connect(m_w->bnConnect, &QToolButton::clicked, this, &TfmMain::bnConnectClick);
     connect(m_session, &UnitSession::onlineChanged, this, &TfmMain::showOnLine);
-    connect(m_session, &UnitSession::frameLogged, Memo, &QPlainTextEdit::appendPlainText);
+    connect(m_session, &UnitSession::frameLogged, m_w->Memo, &QPlainTextEdit::appendPlainText);
     connect(m_session, &UnitSession::statusNotice, this,
             [this](const QString& text) { setStatusPanelText(0, text); });
     connect(m_session, &UnitSession::presetLoaded, this, &TfmMain::RefreshFromModel);
@@ -131,22 +130,22 @@ bool TfmMain::isOnLine() const
 
 void TfmMain::setConnectAvailable(bool available)
 {
-    bnConnect->setEnabled(available);
-    ConnectItem->setEnabled(available);
+    m_w->bnConnect->setEnabled(available);
+    m_w->ConnectItem->setEnabled(available);
 }
 
 void TfmMain::showOnLine(bool onLine)
 {
-    QPalette palette = StatusBar->palette();
+    QPalette palette = m_w->StatusBar->palette();
     palette.setColor(QPalette::Window,
                      onLine ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::Button));
-    StatusBar->setPalette(palette);
+    m_w->StatusBar->setPalette(palette);
     // The session keeps the state itself, so the word may follow the language.
     setStatusPanelText(2, onLine ? tr("OnLine") : tr("OffLine"));
     // The button and the menu entry say what a click will do.
-    ConnectItem->setText(onLine ? tr("&Disconnect") : tr("&Connect"));
-    bnConnect->setToolTip(onLine ? tr("Disconnect from the unit") : tr("Connect to the unit"));
-    bnConnect->setChecked(onLine);
+    m_w->ConnectItem->setText(onLine ? tr("&Disconnect") : tr("&Connect"));
+    m_w->bnConnect->setToolTip(onLine ? tr("Disconnect from the unit") : tr("Connect to the unit"));
+    m_w->bnConnect->setChecked(onLine);
 }
 
 bool TfmMain::readingUnitSettings() const

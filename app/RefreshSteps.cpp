@@ -150,15 +150,11 @@ public:
 
 void presetStrip(ParameterEditing& editing, int presetNumber)
 {
-    TfmMain& window = editing.window();
-    if (window.edPresetNum)
-        window.edPresetNum->setText(QString::fromStdString(Scales::PresetNumberText(presetNumber)));
     // One byte per character, shown as the preset lists show the names the unit sends.
-    if (window.edPreset) {
-        const std::string name = editing.model().name();
-        window.edPreset->setText(
-            PresetNames::Shown(QString::fromLatin1(name.data(), qsizetype(name.size()))));
-    }
+    const std::string name = editing.model().name();
+    editing.window().showActivePreset(
+        QString::fromStdString(Scales::PresetNumberText(presetNumber)),
+        PresetNames::Shown(QString::fromLatin1(name.data(), qsizetype(name.size()))));
 }
 
 void micInput(ParameterEditing& editing)
@@ -257,7 +253,7 @@ int switches(ParameterEditing& editing)
         if (PipeIndicator* pipe = r.m_table.pipe(i))
             i == key ? pipe->setColor(keyPipeColor(i)) : pipe->setUnlit();
 
-    if (ClickPanel* mute = editing.window().plInAMute) {
+    if (ClickPanel* mute = editing.bindings().mute()) {
         const bool muted = m.mute() == 1;
         mute->setLowered(muted);
         mute->setColor(muted ? QColor(Qt::red) : QColor());

@@ -3,6 +3,7 @@
 
 #include "app/ControlLookup.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "widgets/FlowLabel.h"
 #include "widgets/LedArrow.h"
 
@@ -57,9 +58,9 @@ QWidget* BuildDiagram(QWidget* page)
 
 void TfmMain::createSignalFlow()
 {
-    SignalFlow::BuildDiagram(tsBlock);
+    SignalFlow::BuildDiagram(m_w->tsBlock);
     for (const SignalFlow::LabelSpec& def : SignalFlow::Labels()) {
-        auto* label = tsBlock->findChild<FlowLabel*>(QLatin1String(def.name));
+        auto* label = m_w->tsBlock->findChild<FlowLabel*>(QLatin1String(def.name));
         if (def.channel)
             connect(label, &FlowLabel::clicked, this, &TfmMain::ilbMicClick);
         else
@@ -67,7 +68,7 @@ void TfmMain::createSignalFlow()
     }
     // MIC is the channel selected at start.
     if (auto* mic =
-            tsBlock->findChild<FlowLabel*>(QLatin1String(SignalFlow::ChannelLabelName(0)))) {
+            m_w->tsBlock->findChild<FlowLabel*>(QLatin1String(SignalFlow::ChannelLabelName(0)))) {
         mic->setRaised(false);
         mic->setColor(SignalFlow::grayText());
     }

@@ -33,7 +33,7 @@ public:
         StoreCheck, //!< reading back a preset just stored
     };
 
-    /// tmUpload is the main window's timer that separates the end of an upload from its
+    /// tmUpload is the timer that separates the end of an upload from its
     /// file dialog; the lists are the Recall Preset and Store Preset windows; backups is
     /// where backups go (none: no backups are taken).
     Transfers(PresetHost& host, TfmProcess& progress, QTimer& tmUpload,

@@ -121,8 +121,7 @@ void UnitSession::reportPortError(const QString& port, const PortOpenError& erro
     // disconnect; the closed link stays as well.
     emit statusNotice(PortOpenFailure(port, error));
     emit unitSearchFailed();
-    m_prompts.information(&m_window, QApplication::applicationName(),
-                          tr("COM Port Error!!"));
+    m_prompts.information(&m_window, QApplication::applicationName(), tr("COM Port Error!!"));
 }
 
 void UnitSession::Disconnect()

@@ -2,6 +2,7 @@
 
 #include "app/Fcomoption.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "app/Prompts.h"
 #include "app/RadioGroup.h"
 #include "controls/Texts.h"
@@ -15,6 +16,12 @@
 #include <QSettings>
 
 namespace {
+
+// Asked without building the window: a run that never showed it did not leave it open.
+bool LevelDisplayShown(const MainWidgets& widgets)
+{
+    return widgets.fmLevel.isBuilt() && widgets.fmLevel->isVisible();
+}
 
 const QString kPort = QStringLiteral("connection/port");
 const QString kChinese = QStringLiteral("view/chinese");
@@ -84,9 +91,9 @@ RememberedChoices CurrentChoices(const TfmMain& window, const QString& byIdFolde
     // stable name finds it again after a reboot or a replug.
     choices.port = StablePortName(window.selectedComPort(), byIdFolder);
     choices.chinese = IsChineseLanguage();
-    choices.statusBar = window.StatusBar1->isChecked();
-    choices.toolBar = window.ToolBar1->isChecked();
-    choices.levelDisplay = window.fmLevel && window.fmLevel->isVisible();
+    choices.statusBar = window.widgets().StatusBar1->isChecked();
+    choices.toolBar = window.widgets().ToolBar1->isChecked();
+    choices.levelDisplay = LevelDisplayShown(window.widgets());
     choices.folders = window.prompts().folders();
     choices.hasPosition = true;
     choices.position = window.pos();
@@ -112,11 +119,11 @@ void ApplyChoices(TfmMain& window, TfmCom* com, const RememberedChoices& choices
 {
     if (choices.chinese != IsChineseLanguage())
         window.LanguageClick();
-    if (choices.statusBar != window.StatusBar1->isChecked())
+    if (choices.statusBar != window.widgets().StatusBar1->isChecked())
         window.StatusBar1Click();
-    if (choices.toolBar != window.ToolBar1->isChecked())
+    if (choices.toolBar != window.widgets().ToolBar1->isChecked())
         window.ToolBar1Click();
-    if (choices.levelDisplay && window.fmLevel && !window.fmLevel->isVisible())
+    if (choices.levelDisplay && !LevelDisplayShown(window.widgets()))
         window.LevelDisplayClick();
     window.prompts().folders() = choices.folders;
     // A screen that was unplugged since must not leave the window out of sight.

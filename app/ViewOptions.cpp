@@ -1,5 +1,6 @@
 // View > Status Bar and View > Tool Bar, and the highlighted tab of the shown page.
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 
 #include <QAction>
 #include <QEvent>
@@ -39,31 +40,32 @@ void TfmMain::attachViewOptions()
 {
     // A checkable entry flips its own tick before it reports the choice; the handlers
     // decide from the tick as it was when the user chose, so put it back first.
-    connect(StatusBar1, &QAction::triggered, this, [this](bool checked) {
-        StatusBar1->setChecked(!checked);
+    connect(m_w->StatusBar1, &QAction::triggered, this, [this](bool checked) {
+        m_w->StatusBar1->setChecked(!checked);
         StatusBar1Click();
     });
-    connect(ToolBar1, &QAction::triggered, this, [this](bool checked) {
-        ToolBar1->setChecked(!checked);
+    connect(m_w->ToolBar1, &QAction::triggered, this, [this](bool checked) {
+        m_w->ToolBar1->setChecked(!checked);
         ToolBar1Click();
     });
     auto* watch = new PageVisibilityWatch(this);
-    for (QWidget* page : {tsPreset, tsMusic, tsMic, tsEffect, tsMain, tsCenter, tsSubwoofer})
+    for (QWidget* page : {m_w->tsPreset, m_w->tsMusic, m_w->tsMic, m_w->tsEffect, m_w->tsMain,
+                          m_w->tsCenter, m_w->tsSubwoofer})
         page->installEventFilter(watch);
 }
 
 void TfmMain::StatusBar1Click()
 {
-    const int height = StatusBar->height();
-    if (StatusBar1->isChecked()) {
-        StatusBar->hide();
-        StatusBar1->setChecked(false);
+    const int height = m_w->StatusBar->height();
+    if (m_w->StatusBar1->isChecked()) {
+        m_w->StatusBar->hide();
+        m_w->StatusBar1->setChecked(false);
         resize(width(), this->height() - height);
     } else {
         resize(width(), this->height() + height);
-        StatusBar->setFixedHeight(kStatusBarHeight);
-        StatusBar->show();
-        StatusBar1->setChecked(true);
+        m_w->StatusBar->setFixedHeight(kStatusBarHeight);
+        m_w->StatusBar->show();
+        m_w->StatusBar1->setChecked(true);
     }
 }
 
@@ -71,36 +73,36 @@ void TfmMain::ToolBar1Click()
 {
     // The window's layout moves the pages and the preset strip with the bar, so the
     // window only changes its height by the bar's.
-    const int height = ToolBar->height();
-    if (ToolBar1->isChecked()) {
-        ToolBar->hide();
-        ToolBar1->setChecked(false);
+    const int height = m_w->ToolBar->height();
+    if (m_w->ToolBar1->isChecked()) {
+        m_w->ToolBar->hide();
+        m_w->ToolBar1->setChecked(false);
         resize(width(), this->height() - height);
-        StatusBar->setFixedHeight(kStatusBarHeight);
+        m_w->StatusBar->setFixedHeight(kStatusBarHeight);
     } else {
         resize(width(), this->height() + height);
-        StatusBar->setFixedHeight(kStatusBarHeight);
-        ToolBar->show();
-        ToolBar1->setChecked(true);
+        m_w->StatusBar->setFixedHeight(kStatusBarHeight);
+        m_w->ToolBar->show();
+        m_w->ToolBar1->setChecked(true);
     }
 }
 
 void TfmMain::tsPresetShow(QWidget* page)
 {
-    const int index = pcMenuTab->indexOf(page);
+    const int index = m_w->pcMenuTab->indexOf(page);
     if (index >= 0)
-        pcMenuTab->tabBar()->setTabTextColor(index, palette().color(QPalette::Highlight));
+        m_w->pcMenuTab->tabBar()->setTabTextColor(index, palette().color(QPalette::Highlight));
 }
 
 void TfmMain::tsPresetHide(QWidget* page)
 {
-    const int index = pcMenuTab->indexOf(page);
+    const int index = m_w->pcMenuTab->indexOf(page);
     if (index >= 0)
-        pcMenuTab->tabBar()->setTabTextColor(index, QColor());
+        m_w->pcMenuTab->tabBar()->setTabTextColor(index, QColor());
 }
 
 bool TfmMain::isTabHighlighted(const QWidget* page) const
 {
-    const int index = pcMenuTab->indexOf(const_cast<QWidget*>(page));
-    return index >= 0 && pcMenuTab->tabBar()->tabTextColor(index).isValid();
+    const int index = m_w->pcMenuTab->indexOf(const_cast<QWidget*>(page));
+    return index >= 0 && m_w->pcMenuTab->tabBar()->tabTextColor(index).isValid();
 }

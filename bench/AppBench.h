@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "app/Transfers.h"
 #include "link/Commands.h"
 #include "sim/PacedOutput.h"
@@ -39,7 +40,7 @@ std::vector<LoggedFrame> framesOf(const std::vector<std::string>& lines, std::si
 
 int logCount(TfmMain& window, const QString& word)
 {
-    return int(window.Memo->toPlainText().split(QLatin1Char('\n')).count(word));
+    return int(window.widgets().Memo->toPlainText().split(QLatin1Char('\n')).count(word));
 }
 
 // A unit with all sixteen user presets saved, each with settings of its own.
@@ -83,7 +84,7 @@ struct Bench
         prompts.confirmAnswer = true;
         window = std::make_unique<TfmMain>(prompts);
         window->setSelectedComPort(QString::fromStdString(pty.slavePath()));
-        window->bnConnect->click();
+        window->widgets().bnConnect->click();
         if (!waitUntil([&] { return logCount(*window, QStringLiteral("PRESET DATA")) >= 5; },
                        20000)) {
             error = "no connection";

@@ -4,6 +4,7 @@
 // bytes the backup exchanges need on the line.
 #include "AppBench.h"
 #include "QtBenchMain.h"
+#include "app/MainWidgets.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -26,7 +27,7 @@ void BM_BackupBeforeFactoryDefault(benchmark::State& state)
         const std::size_t logStart = bench.logBuffer.lines().size();
         QElapsedTimer clock;
         clock.start();
-        bench.window->FactoryDefault->trigger();
+        bench.window->widgets().FactoryDefault->trigger();
         // The backup ends when the reset it guarded is handed to the link.
         if (!waitUntil([&] { return presets.transfers->running() == Transfers::Kind::None; },
                        60000)) {

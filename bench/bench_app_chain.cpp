@@ -9,6 +9,7 @@
 #include "QtBenchMain.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "link/Commands.h"
 #include "sim/FrameLog.h"
 #include "sim/SimPty.h"
@@ -45,8 +46,10 @@ std::vector<LoggedFrame> framesOf(const std::string& text)
 
 int presetDataLines(TfmMain& window)
 {
-    return int(
-        window.Memo->toPlainText().split(QLatin1Char('\n')).count(QStringLiteral("PRESET DATA")));
+    return int(window.widgets()
+                   .Memo->toPlainText()
+                   .split(QLatin1Char('\n'))
+                   .count(QStringLiteral("PRESET DATA")));
 }
 
 constexpr double kByteSeconds = 10.0 / 9600.0;
@@ -78,7 +81,7 @@ void BM_StartUpChain(benchmark::State& state)
         const int before = presetDataLines(*window);
         QElapsedTimer clock;
         clock.start();
-        window->bnConnect->click();
+        window->widgets().bnConnect->click();
         if (!waitUntil([&] { return presetDataLines(*window) >= before + 5; }, 20000)) {
             state.SkipWithError("the chain did not end");
             break;
@@ -87,7 +90,7 @@ void BM_StartUpChain(benchmark::State& state)
         state.SetIterationTime(elapsed);
         seconds += elapsed;
         state.PauseTiming();
-        window->bnConnect->click(); // off-line again for the next run
+        window->widgets().bnConnect->click(); // off-line again for the next run
         // Wait for the fifth PRESET DATA reply in the log, then count from the scan's
         // first request to it.
         std::vector<LoggedFrame> frames;

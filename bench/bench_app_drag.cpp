@@ -1,5 +1,7 @@
 #include "QtBenchMain.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
+#include "app/ParameterEditing.h"
 #include "link/Lcomm.h"
 #include "response/Lmyfftdraw.h"
 #include "tests/support/SilentPrompts.h"
@@ -40,7 +42,7 @@ void BM_MicBandDragStep(benchmark::State& state)
         state.SkipWithError("link did not open");
         return;
     }
-    window.pcMenuTab->setCurrentWidget(window.tsMic);
+    window.widgets().pcMenuTab->setCurrentWidget(window.widgets().tsMic);
     window.show();
     QApplication::processEvents();
 
@@ -50,7 +52,7 @@ void BM_MicBandDragStep(benchmark::State& state)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(band), graph->mapToGlobal(QPointF(band)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(graph, &press);
-    if (window.selectedMarker != 3) {
+    if (window.editing().selectedMarker != 3) {
         state.SkipWithError("band not grabbed");
         return;
     }

@@ -7,6 +7,7 @@
 // and the read-back of what was written.
 #include "AppBench.h"
 #include "QtBenchMain.h"
+#include "app/MainWidgets.h"
 #include "controls/Fprogress.h"
 
 #include <QElapsedTimer>
@@ -28,7 +29,7 @@ void runTransfer(benchmark::State& state, bool download)
     TfmMain& window = *bench.window;
     // The file the downloads write back: an upload of the same sixteen presets.
     if (download) {
-        window.Upload->trigger();
+        window.widgets().Upload->trigger();
         if (!waitUntil([&] { return presets.transfers->running() == Transfers::Kind::None; },
                        30000)) {
             state.SkipWithError("upload for the download did not end");
@@ -42,7 +43,7 @@ void runTransfer(benchmark::State& state, bool download)
         const int chunksBefore = logCount(window, QStringLiteral("PRESET DATA"));
         QElapsedTimer clock;
         clock.start();
-        (download ? window.Download : window.Upload)->trigger();
+        (download ? window.widgets().Download : window.widgets().Upload)->trigger();
         if (!waitUntil([&] { return !presets.fmProcess->isVisible(); }, 60000)) {
             state.SkipWithError("transfer did not end");
             break;

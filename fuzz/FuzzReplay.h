@@ -14,10 +14,15 @@
 /// so the inputs that once failed, and the checks the entry makes, run in every test pass.
 namespace FuzzReplay {
 
-/// The fuzz folder of the source tree, found from this header's own path.
+/// The fuzz folder of the source tree: as the build names it, else from this header's own
+/// path (which a compiler cache may have made relative).
 inline std::filesystem::path fuzzFolder()
 {
+#ifdef KDE_FUZZ_FOLDER
+    return std::filesystem::path(KDE_FUZZ_FOLDER);
+#else
     return std::filesystem::path(__FILE__).parent_path();
+#endif
 }
 
 /// Every file under fuzz/corpus/<target> and fuzz/regressions/<target>, in name order.

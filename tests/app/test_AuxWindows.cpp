@@ -3,6 +3,7 @@
 #include "FakePrompts.h"
 #include "app/Fabout.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "controls/Flevel.h"
 #include "controls/Fphaser.h"
 #include "controls/Freverb.h"
@@ -30,7 +31,7 @@ protected:
     {
         std::array<int, TfmLevel::kMeters> positions{};
         for (int i = 0; i < TfmLevel::kMeters; ++i)
-            positions[i] = window->fmLevel->meter(i)->position();
+            positions[i] = window->widgets().fmLevel->meter(i)->position();
         return positions;
     }
 
@@ -58,9 +59,9 @@ TEST_F(AuxWindows, HiddenEntriesShowTheirModelessWindows)
         QAction* entry;
         QWidget* shown;
     };
-    const Case cases[] = {{window->LevelDisplay, window->fmLevel},
-                          {window->Reverb1, window->fmReverb},
-                          {window->Phaser1, window->fmPhaser}};
+    const Case cases[] = {{window->widgets().LevelDisplay, window->widgets().fmLevel},
+                          {window->widgets().Reverb1, window->widgets().fmReverb},
+                          {window->widgets().Phaser1, window->widgets().fmPhaser}};
     window->show();
     for (const Case& c : cases) {
         ASSERT_NE(c.shown, nullptr);
@@ -84,8 +85,8 @@ TEST_F(AuxWindows, LevelRepliesMoveTheMetersAndShortOnesAreIgnored)
 TEST_F(AuxWindows, AboutAndTheHelpButtonOpenTheAboutWindowModally)
 {
     window->show();
-    const std::function<void()> opens[] = {[this] { window->About1->trigger(); },
-                                           [this] { window->bnHelp->click(); }};
+    const std::function<void()> opens[] = {[this] { window->widgets().About1->trigger(); },
+                                           [this] { window->widgets().bnHelp->click(); }};
     for (const auto& open : opens) {
         bool seen = false;
         // Runs inside the modal window's own event loop.

@@ -1,5 +1,7 @@
 #include "EditingFixture.h"
 #include "app/CurveGeometry.h"
+#include "app/MainWidgets.h"
+#include "app/ParameterEditing.h"
 #include "controls/Mypeq.h"
 #include "link/Commands.h"
 #include "model/Scales.h"
@@ -148,27 +150,27 @@ TEST_F(CurveEditingTest, PressSelectsByReachAndOrder)
     // NORMAL MIC: band 0 at index 46 and the high-pass handle at index 48, both on 0 dB,
     // a few pixels apart: the band wins.
     press(mic, markerAt(mic, 0));
-    EXPECT_EQ(window->selectedMarker, 0);
+    EXPECT_EQ(window->editing().selectedMarker, 0);
     // The same column far from the band's gain: only the handle qualifies.
     press(mic, atDb(mic, 0, 12));
-    EXPECT_EQ(window->selectedMarker, 12);
+    EXPECT_EQ(window->editing().selectedMarker, 12);
     // Band 3 (1 kHz) has no handle near it: 3 dB away is out of reach, 1 dB within.
     press(mic, atDb(mic, 3, 3));
-    EXPECT_EQ(window->selectedMarker, -1);
+    EXPECT_EQ(window->editing().selectedMarker, -1);
     press(mic, atDb(mic, 3, 1));
-    EXPECT_EQ(window->selectedMarker, 3);
+    EXPECT_EQ(window->editing().selectedMarker, 3);
     // Only the left button grabs.
     press(mic, markerAt(mic, 3), Qt::RightButton);
-    EXPECT_EQ(window->selectedMarker, -1);
+    EXPECT_EQ(window->editing().selectedMarker, -1);
     // Any release ends a drag.
     press(mic, markerAt(mic, 3));
     release(mic, markerAt(mic, 3), Qt::RightButton);
-    EXPECT_EQ(window->selectedMarker, -1);
+    EXPECT_EQ(window->editing().selectedMarker, -1);
 
     // Left of every marker on a graph without filter handles nothing is taken.
     LMyFFTDraw* main = graph("fftOut1Draw");
     press(main, main->plotRect().topLeft() + QPoint(2, main->GetPlotHeight() / 2));
-    EXPECT_EQ(window->selectedMarker, -1);
+    EXPECT_EQ(window->editing().selectedMarker, -1);
     EXPECT_TRUE(window->sent.empty());
 }
 
@@ -180,7 +182,7 @@ TEST_F(CurveEditingTest, TwoBandsInReachTheLowerNumberWins)
     load(r);
     LMyFFTDraw* music = graph("fftInBDraw");
     press(music, markerAt(music, 2));
-    EXPECT_EQ(window->selectedMarker, 1);
+    EXPECT_EQ(window->editing().selectedMarker, 1);
 }
 
 TEST_F(CurveEditingTest, DraggingABandSendsItsSnappedFrequencyAndWholeDbGain)
@@ -188,7 +190,7 @@ TEST_F(CurveEditingTest, DraggingABandSendsItsSnappedFrequencyAndWholeDbGain)
     LMyFFTDraw* mic = graph("fftInADraw");
     auto* peq = find<TMyPEQ>("peqInAPeq");
     press(mic, markerAt(mic, 3));
-    ASSERT_EQ(window->selectedMarker, 3);
+    ASSERT_EQ(window->editing().selectedMarker, 3);
     const QPoint target = atDb(mic, 3, 6) + QPoint(40, 0);
     move(mic, target);
     ASSERT_EQ(window->sent.size(), 1u);
@@ -247,7 +249,7 @@ TEST_F(CurveEditingTest, ASidewaysDragKeepsTheGainOnEveryGraph)
                 ASSERT_TRUE(g->plotRect().contains(at)) << name;
                 window->sent.clear();
                 press(g, at);
-                ASSERT_EQ(window->selectedMarker, 0) << name;
+                ASSERT_EQ(window->editing().selectedMarker, 0) << name;
                 move(g, at);
                 move(g, at + QPoint(4, 0));
                 release(g, at + QPoint(4, 0));
@@ -267,7 +269,7 @@ TEST_F(CurveEditingTest, ADraggedBandKeepsItsQStep)
     load(r);
     LMyFFTDraw* mic = graph("fftInADraw");
     press(mic, markerAt(mic, 3));
-    ASSERT_EQ(window->selectedMarker, 3);
+    ASSERT_EQ(window->editing().selectedMarker, 3);
     move(mic, markerAt(mic, 3) + QPoint(10, 0));
     ASSERT_EQ(window->sent.size(), 1u);
     EXPECT_EQ(window->sent[0].data[6], 21);
@@ -284,11 +286,11 @@ TEST_F(CurveEditingTest, NegativeBandsUseTheRowOneDbLower)
     const int row = mic->plotRect().top() +
                     static_cast<int>(std::ceil(mic->GetPlotHeight() * 16.0 / 36.0)); // +2 dB
     press(mic, markerAt(mic, 3));
-    ASSERT_EQ(window->selectedMarker, 3);
+    ASSERT_EQ(window->editing().selectedMarker, 3);
     move(mic, QPoint(markerAt(mic, 3).x(), row));
     release(mic, markerAt(mic, 3));
     press(mic, markerAt(mic, 4));
-    ASSERT_EQ(window->selectedMarker, 4);
+    ASSERT_EQ(window->editing().selectedMarker, 4);
     move(mic, QPoint(markerAt(mic, 4).x(), row));
     ASSERT_EQ(window->sent.size(), 2u);
     EXPECT_EQ(window->sent[0].data[3], 24 + 2 * 1); // was negative: +1 dB
@@ -299,7 +301,7 @@ TEST_F(CurveEditingTest, SubwooferBandStopsAt300_8Hz)
 {
     LMyFFTDraw* sub = graph("fftOut3Draw");
     press(sub, markerAt(sub, 2));
-    ASSERT_EQ(window->selectedMarker, 2);
+    ASSERT_EQ(window->editing().selectedMarker, 2);
     move(sub, QPoint(sub->plotRect().right() + 200, atDb(sub, 2, 0).y()));
     ASSERT_EQ(window->sent.size(), 1u);
     EXPECT_EQ(window->sent[0].data, Bytes({1, 2, 2, 24, 118, 0, 40, 0, 0}));
@@ -313,7 +315,7 @@ TEST_F(CurveEditingTest, FilterHandlesMoveThroughTheirTrackBars)
     // lowest corner on the 0 dB line.
     LMyFFTDraw* mic = graph("fftInADraw");
     press(mic, atDb(mic, 12, 12));
-    ASSERT_EQ(window->selectedMarker, 12);
+    ASSERT_EQ(window->editing().selectedMarker, 12);
     move(mic, QPoint(-1000, 3));
     EXPECT_EQ(find<QSlider>("tbInAHpFreq")->value(), 0);
     EXPECT_EQ(text("edInAHpFreq"), "  Bypass");
@@ -331,7 +333,7 @@ TEST_F(CurveEditingTest, FilterHandlesMoveThroughTheirTrackBars)
     LMyFFTDraw* sub = graph("fftOut3Draw");
     window->sent.clear();
     press(sub, markerAt(sub, 18));
-    ASSERT_EQ(window->selectedMarker, 18);
+    ASSERT_EQ(window->editing().selectedMarker, 18);
     move(sub, QPoint(sub->width() + 500, 0));
     EXPECT_EQ(find<QSlider>("tbOut3LpFreq")->value(), 101);
     ASSERT_EQ(window->sent.size(), 1u);
@@ -341,7 +343,7 @@ TEST_F(CurveEditingTest, FilterHandlesMoveThroughTheirTrackBars)
 
     window->sent.clear();
     press(sub, markerAt(sub, 12));
-    ASSERT_EQ(window->selectedMarker, 12);
+    ASSERT_EQ(window->editing().selectedMarker, 12);
     move(sub, QPoint(sub->width() + 500, 0));
     EXPECT_EQ(find<QSlider>("tbOut3HpFreq")->value(), 61);
     EXPECT_EQ(window->sent.back().data, Bytes({1, 2, 61, 0, 18}));
@@ -368,19 +370,19 @@ TEST_F(CurveEditingTest, HoverShowsTheCrossHairOverAMarkerOnly)
 
 TEST_F(CurveEditingTest, OnlyResponseGraphsAreHandled)
 {
-    window->selectedMarker = 3;
+    window->editing().selectedMarker = 3;
     window->fftInADrawMouseMove(find<QSlider>("tbInAGain"), Qt::NoModifier, 10, 10);
     window->fftInADrawMouseDown(window.get(), Qt::LeftButton, Qt::NoModifier, 10, 10);
-    EXPECT_EQ(window->selectedMarker, -1);
-    window->selectedMarker = 3;
+    EXPECT_EQ(window->editing().selectedMarker, -1);
+    window->editing().selectedMarker = 3;
     window->fftInADrawMouseUp(nullptr, Qt::LeftButton, Qt::NoModifier, 0, 0);
-    EXPECT_EQ(window->selectedMarker, -1);
+    EXPECT_EQ(window->editing().selectedMarker, -1);
     EXPECT_TRUE(window->sent.empty());
 }
 
 TEST_F(CurveEditingTest, TheGraphKeepsThePointerWhileTheButtonIsHeld)
 {
-    window->pcMenuTab->setCurrentWidget(window->tsMic);
+    window->widgets().pcMenuTab->setCurrentWidget(window->widgets().tsMic);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     LMyFFTDraw* mic = graph("fftInADraw");
@@ -389,14 +391,14 @@ TEST_F(CurveEditingTest, TheGraphKeepsThePointerWhileTheButtonIsHeld)
         return window->mapFromGlobal(mic->mapToGlobal(onGraph));
     };
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, inWindow(markerAt(mic, 3)));
-    ASSERT_EQ(window->selectedMarker, 3);
+    ASSERT_EQ(window->editing().selectedMarker, 3);
     // Over the PEQ editor below the graph, the drag goes on on the graph: bottom row, -12 dB.
     const QPoint below = inWindow(QPoint(markerAt(mic, 3).x(), mic->height() + 40));
     QTest::mouseMove(handle, below);
     ASSERT_FALSE(window->sent.empty());
     EXPECT_EQ(window->sent.back().data[3], 0);
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, below);
-    EXPECT_EQ(window->selectedMarker, -1);
+    EXPECT_EQ(window->editing().selectedMarker, -1);
 }
 
 } // namespace

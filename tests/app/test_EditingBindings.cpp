@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "app/MainWidgets.h"
 #include "app/ParameterEditing.h"
 #include "controls/Mypeq.h"
 #include "response/Lmyfftdraw.h"
@@ -16,7 +17,7 @@ TEST_F(EditingTest, EveryParameterControlOfThePagesIsBound)
     const QStringList kinds{QStringLiteral("tb"), QStringLiteral("ud"), QStringLiteral("cb"),
                             QStringLiteral("rg")};
     int controls = 0;
-    for (QWidget* widget : window->pcMenuTab->findChildren<QWidget*>()) {
+    for (QWidget* widget : window->widgets().pcMenuTab->findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (name.size() < 3 || !kinds.contains(name.left(2)) || !name.at(2).isUpper())
             continue;

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "app/MainWidgets.h"
 #include "app/RadioGroup.h"
 #include "controls/ClickPanel.h"
 #include "link/Commands.h"
@@ -77,7 +78,7 @@ TEST_F(EditingTest, KeyButtonsStepThePipesAndAlwaysSend)
 
 TEST_F(EditingTest, MutePanelTogglesAndSendsOneThenZero)
 {
-    ClickPanel* panel = window->plInAMute;
+    ClickPanel* panel = window->widgets().plInAMute;
     ASSERT_NE(panel, nullptr);
     QTest::mouseClick(panel, Qt::LeftButton);
     EXPECT_TRUE(panel->isLowered());

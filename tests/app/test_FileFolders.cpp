@@ -4,6 +4,7 @@
 #include "FakePrompts.h"
 #include "app/Fmain.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "app/UserSettings.h"
 
 #include <QAction>
@@ -63,25 +64,25 @@ TEST_F(FileFoldersTest, EachKindOfFileOpensWhereItWasLastUsedAndRemembersItAcros
     // First time: the documents folder, with a name made from the preset's.
     const QString presets = folder("customer");
     prompts.files = {presets + QStringLiteral("/room1.prs")};
-    QTest::mouseClick(window->bnSave, Qt::LeftButton);
+    QTest::mouseClick(window->widgets().bnSave, Qt::LeftButton);
     ASSERT_EQ(prompts.starts.size(), 1);
     EXPECT_EQ(prompts.starts.last(), documents + QStringLiteral("/Duet_2.prs"));
     EXPECT_TRUE(QFileInfo::exists(presets + QStringLiteral("/room1.prs")));
     // The program's folder is made current after saving; the next dialog still opens
     // where the user was.
     prompts.files = {QString()};
-    QTest::mouseClick(window->bnOpen, Qt::LeftButton);
+    QTest::mouseClick(window->widgets().bnOpen, Qt::LeftButton);
     EXPECT_EQ(prompts.starts.last(), presets);
 
     // Another kind of file keeps its own folder.
     prompts.files = {QString()};
-    window->SaveTrace->trigger();
+    window->widgets().SaveTrace->trigger();
     EXPECT_EQ(prompts.starts.last(), documents);
     const QString traces = folder("traces");
     prompts.files = {traces + QStringLiteral("/t.txt")};
-    window->SaveTrace->trigger();
+    window->widgets().SaveTrace->trigger();
     prompts.files = {QString()};
-    window->Save->trigger();
+    window->widgets().Save->trigger();
     EXPECT_EQ(prompts.starts.last(), presets + QStringLiteral("/Duet_2.prs"));
 
     // Kept in the settings and given back to the next run's dialogs.
@@ -96,14 +97,14 @@ TEST_F(FileFoldersTest, EachKindOfFileOpensWhereItWasLastUsedAndRemembersItAcros
     QSettings settings(file, QSettings::IniFormat);
     ApplyChoices(*window, nullptr, ReadChoices(settings));
     next.files = {QString(), QString()};
-    window->Open->trigger();
-    window->SaveTrace->trigger();
+    window->widgets().Open->trigger();
+    window->widgets().SaveTrace->trigger();
     EXPECT_EQ(next.starts, QStringList({presets, traces}));
 
     // A folder that is gone since: the documents folder again.
     ASSERT_TRUE(QDir(presets).removeRecursively());
     next.files = {QString()};
-    window->Open->trigger();
+    window->widgets().Open->trigger();
     EXPECT_EQ(next.starts.last(), documents);
 }
 

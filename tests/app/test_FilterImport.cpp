@@ -2,6 +2,7 @@
 #include "EditingFixture.h"
 #include "app/FilterExport.h"
 #include "app/FilterImportDialog.h"
+#include "app/MainWidgets.h"
 #include "controls/Mypeq.h"
 #include "link/Commands.h"
 #include "model/Scales.h"
@@ -156,7 +157,8 @@ TEST_F(FilterImport, EscapeAndUnreadableFilesChangeNothing)
 TEST_F(FilterImport, TheChannelIsChosenInTheReview)
 {
     const std::vector<PeqBand> micBefore = bandsOf(0, 0, 7);
-    window->pcMenuTab->setCurrentWidget(window->tsMusic); // the review starts on this page's
+    window->widgets().pcMenuTab->setCurrentWidget(
+        window->widgets().tsMusic); // the review starts on this page's
     prompts.files = {write("apo.txt", "Filter 1: ON PK Fc 100 Hz Gain -3 dB Q 1.41\n"
                                       "Filter 2: ON PK Fc 2000 Hz Gain 3 dB Q 1.41\n")};
     int unusedOnSub = -1;
@@ -197,7 +199,7 @@ TEST_F(FilterImport, TheChannelIsChosenInTheReview)
 // same bands.
 TEST_F(FilterImport, ExportedFilesImportAsTheSameBands)
 {
-    window->pcMenuTab->setCurrentWidget(window->tsMain);
+    window->widgets().pcMenuTab->setCurrentWidget(window->widgets().tsMain);
     for (int format = 0; format < 2; ++format) {
         // Distinct bands on Main L/R, set as edits would.
         window->model().SetPeqBand(1, 0, 0, PeqBand{30, 60, 40, 1}, false);

@@ -2,6 +2,7 @@
 // and resize checks passing at 150 % and 200 % as they do at 100 %.
 #include "FakePrompts.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "response/Lmyfftdraw.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ TEST(HiDpiScaled, TheGraphDrawsInTheScreensPixels)
     FakePrompts prompts;
     TfmMain window(prompts);
     window.show();
-    window.pcMenuTab->setCurrentWidget(window.tsMic);
+    window.widgets().pcMenuTab->setCurrentWidget(window.widgets().tsMic);
     QApplication::processEvents();
     if (window.devicePixelRatioF() < 2)
         GTEST_SKIP() << "needs a screen scaled by 2; HiDpi.ChecksPassOnScaledScreens runs it";

@@ -2,6 +2,7 @@
 // round trip through Chinese, and Chinese texts that render and fit.
 #include "FakePrompts.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "controls/AccessKeys.h"
 #include "controls/Captions.h"
 #include "controls/ClickPanel.h"
@@ -70,14 +71,16 @@ TEST_F(LanguageMain, TheWindowStartsWithTheEnglishTexts)
     expectTexts(false);
     EXPECT_EQ(CaptionOf(find("LockSetup")), QStringLiteral("&Operation Lock"));
     EXPECT_EQ(CaptionOf(find("Language")), QStringLiteral("C&hinese"));
-    EXPECT_EQ(window->tsMic->objectName(), QStringLiteral("tsMic"));
-    EXPECT_EQ(window->pcMenuTab->tabText(window->pcMenuTab->indexOf(window->tsMic)),
+    EXPECT_EQ(window->widgets().tsMic->objectName(), QStringLiteral("tsMic"));
+    EXPECT_EQ(window->widgets().pcMenuTab->tabText(
+                  window->widgets().pcMenuTab->indexOf(window->widgets().tsMic)),
               QStringLiteral("Mic"));
     // Shown as "Mic&Music": a group box draws "&&" as one ampersand.
-    EXPECT_EQ(window->gbMicMusicMute->title(), QStringLiteral("Mic&&Music"));
-    EXPECT_EQ(window->plInAMute->text(), QStringLiteral("Mute"));
+    EXPECT_EQ(window->widgets().gbMicMusicMute->title(), QStringLiteral("Mic&&Music"));
+    EXPECT_EQ(window->widgets().plInAMute->text(), QStringLiteral("Mute"));
     // Controls the table does not list keep their design captions.
-    EXPECT_EQ(window->pcMenuTab->tabText(window->pcMenuTab->indexOf(window->tsBlock)),
+    EXPECT_EQ(window->widgets().pcMenuTab->tabText(
+                  window->widgets().pcMenuTab->indexOf(window->widgets().tsBlock)),
               QStringLiteral("Block"));
     EXPECT_EQ(CaptionOf(find("peqOut3Peq")), QStringLiteral(" PEQ "));
 }
@@ -85,14 +88,14 @@ TEST_F(LanguageMain, TheWindowStartsWithTheEnglishTexts)
 TEST_F(LanguageMain, ChineseThenEnglishRestoresEveryCaptionExactly)
 {
     const QMap<QString, QString> english = everyCaption();
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_TRUE(IsChineseLanguage());
     expectTexts(true);
     EXPECT_EQ(CaptionOf(find("Language")), QStringLiteral("&English"));
-    EXPECT_EQ(window->plInAMute->text(), QString::fromUtf8("靜音"));
+    EXPECT_EQ(window->widgets().plInAMute->text(), QString::fromUtf8("靜音"));
     EXPECT_EQ(CaptionOf(find("peqOut3Peq")), QStringLiteral(" PEQ "));
 
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_FALSE(IsChineseLanguage());
     const QMap<QString, QString> back = everyCaption();
     for (auto it = english.cbegin(); it != english.cend(); ++it)
@@ -103,7 +106,7 @@ TEST_F(LanguageMain, ChineseThenEnglishRestoresEveryCaptionExactly)
 // A window made after a switch to Chinese still starts in English.
 TEST_F(LanguageMain, ANewWindowStartsInEnglishAfterASwitch)
 {
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     ASSERT_TRUE(IsChineseLanguage());
     TfmMain second(prompts);
     EXPECT_FALSE(IsChineseLanguage());
@@ -167,15 +170,15 @@ bool shownText(const QWidget* control, QString& text, int& room, int& needed)
 // KDE_SCREENSHOT_DIR set, each page is also saved there as a picture (scripts/screenshots).
 TEST_F(LanguageMain, ChinesePagesShowEveryCaptionWhole)
 {
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     window->show();
     const QString shots = qEnvironmentVariable("KDE_SCREENSHOT_DIR");
     for (int i = 0; i < 7; ++i) {
-        window->pcMenuTab->setCurrentIndex(i);
+        window->widgets().pcMenuTab->setCurrentIndex(i);
         QApplication::processEvents();
-        QWidget* page = window->pcMenuTab->widget(i);
+        QWidget* page = window->widgets().pcMenuTab->widget(i);
         QList<QWidget*> controls = page->findChildren<QWidget*>();
-        controls += window->ipPanelPreset->findChildren<QWidget*>();
+        controls += window->widgets().ipPanelPreset->findChildren<QWidget*>();
         for (const QWidget* c : controls) {
             QString text;
             int room = 0;

@@ -17,6 +17,7 @@
 #include "app/Fstorename.h"
 #include "app/InstallationReport.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "app/PeqCopyDialog.h"
 #include "app/PresetFilesUi.h"
 #include "app/PresetNames.h"
@@ -95,7 +96,7 @@ protected:
     void TearDown() override
     {
         if (IsChineseLanguage())
-            window->Language->trigger();
+            window->widgets().Language->trigger();
     }
 
     QString menuText(const char* name)
@@ -284,7 +285,7 @@ protected:
 TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
 {
     const QMap<QString, QString> english = shownTexts();
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     ASSERT_TRUE(IsChineseLanguage());
     const QMap<QString, QString> chinese = shownTexts();
 
@@ -354,7 +355,7 @@ TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
     // The PEQ editor's caption stays the caption routine's.
     EXPECT_EQ(CaptionOf(find<TMyPEQ>("peqOut3Peq")), QStringLiteral(" PEQ "));
 
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     ASSERT_FALSE(IsChineseLanguage());
     EXPECT_EQ(shownTexts(), english);
 }
@@ -364,7 +365,7 @@ TEST_F(LanguageTexts, TheWindowsOwnTextsAndMessagesFollowTheSwitch)
 TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
 {
     // Built on its first use; from then on it is one of the window's small windows.
-    window->fmLevel.get();
+    window->widgets().fmLevel.get();
     QWidget* level = smallWindow(QStringLiteral("Level Meter"));
     ASSERT_NE(level, nullptr);
     const auto buttons = [](QWidget* small) {
@@ -374,7 +375,7 @@ TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
         return texts;
     };
 
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_EQ(level->windowTitle(), QString::fromUtf8("音量表"));
     // The preset side is made with the main window, so its windows follow at once.
     QWidget* name = window->presets().fmStoreName;
@@ -392,7 +393,7 @@ TEST_F(LanguageTexts, TheSmallWindowsFollowTheSwitch)
     EXPECT_TRUE(buttons(later).contains(QString::fromUtf8("確定")));
     EXPECT_FALSE(buttons(later).contains(QStringLiteral("OK")));
 
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_EQ(level->windowTitle(), QStringLiteral("Level Meter"));
     for (QWidget* small : {name, static_cast<QWidget*>(later)}) {
         EXPECT_EQ(small->windowTitle(), QStringLiteral("Preset Name"));
@@ -422,9 +423,9 @@ TEST_F(LanguageTexts, TheSettingsRestoreAndProgressWindowsFollowTheSwitch)
             QTest::keyClick(modal, Qt::Key_Escape);
         };
         QTimer::singleShot(0, [&read] { read("cbBackups"); });
-        window->SettingsItem->trigger();
+        window->widgets().SettingsItem->trigger();
         QTimer::singleShot(0, [&read] { read("btnRestore"); });
-        window->RestoreBackup->trigger();
+        window->widgets().RestoreBackup->trigger();
         progress->show();
         shown << progress->windowTitle() << progress->statusText();
         progress->hide();
@@ -438,14 +439,14 @@ TEST_F(LanguageTexts, TheSettingsRestoreAndProgressWindowsFollowTheSwitch)
                                                    "default, store over a saved preset)"),
                                     QStringLiteral("Restore Backup"), QStringLiteral("&Restore"),
                                     QStringLiteral("Process"), QStringLiteral("download now")}));
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_EQ(shownTexts(),
               (QStringList{QString::fromUtf8("設置"),
                            QString::fromUtf8("替換機器的預設之前先備份\n（下傳、恢復備份、恢復出廠"
                                              "設置、覆蓋已存儲的預設）"),
                            QString::fromUtf8("恢復備份"), QString::fromUtf8("恢復(&R)"),
                            QString::fromUtf8("處理中"), QString::fromUtf8("正在下傳")}));
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_EQ(shownTexts(), english);
 }
 
@@ -479,11 +480,11 @@ TEST_F(LanguageTexts, TheOnLineStateSurvivesTheSwitch)
     window->bnConnectClick();
     UnitAnswersUpToVersion(*window);
     ASSERT_TRUE(window->isOnLine());
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_TRUE(window->isOnLine());
     EXPECT_EQ(window->statusPanelText(2), QStringLiteral("在線"))
         << "the word follows the language";
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_TRUE(window->isOnLine());
     EXPECT_EQ(window->statusPanelText(2), QStringLiteral("OnLine"));
     window->Disconnect();
@@ -497,7 +498,7 @@ TEST_F(LanguageTexts, MessagesComeInTheChosenLanguage)
     ASSERT_TRUE(dir.isValid());
     const QString written = dir.filePath(QStringLiteral("trace.txt"));
     const QString missing = dir.filePath(QStringLiteral("no/such/folder/trace.txt"));
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     prompts.files = QStringList{written, missing};
     window->SaveTraceClick();
     window->SaveTraceClick();
@@ -507,7 +508,7 @@ TEST_F(LanguageTexts, MessagesComeInTheChosenLanguage)
         prompts.boxes[1].text.startsWith(QString::fromUtf8("無法將記錄寫入 %1：").arg(missing)))
         << prompts.boxes[1].text.toStdString();
 
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     prompts.files = QStringList{written};
     window->SaveTraceClick();
     ASSERT_EQ(prompts.boxes.size(), 3u);
@@ -524,7 +525,7 @@ TEST_F(LanguageTexts, TheEditMenuAndCompareFollowTheSwitch)
     ASSERT_NE(edit, nullptr);
     auto* compare = window->findChild<QAction*>(QStringLiteral("CompareItem"));
     ASSERT_NE(compare, nullptr);
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_EQ(edit->title(), QStringLiteral("編輯(&E)"));
     EXPECT_EQ(compare->text(), QStringLiteral("比較(&M)..."));
     QCoreApplication::processEvents(); // the switch's language-change events
@@ -533,7 +534,7 @@ TEST_F(LanguageTexts, TheEditMenuAndCompareFollowTheSwitch)
         CompareWindow shown(window->presets());
         EXPECT_EQ(shown.windowTitle(), QStringLiteral("比較"));
     }
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_EQ(edit->title(), QStringLiteral("&Edit"));
     EXPECT_EQ(compare->text(), QStringLiteral("Co&mpare..."));
     QCoreApplication::processEvents();

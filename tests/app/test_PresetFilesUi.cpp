@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PresetTestHost.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "app/PresetFilesUi.h"
 #include "app/RadioGroup.h"
 #include "controls/Lupdown.h"
@@ -412,13 +413,13 @@ TEST_F(EditingTest, APresetSavedAtTheEndsOfEveryControlOpensAgain)
 
         const QString file = dir.filePath(QStringLiteral("ends.prs"));
         prompts.files = {file};
-        window->Save->trigger();
+        window->widgets().Save->trigger();
         ASSERT_TRUE(QFile::exists(file));
 
         window = std::make_unique<RecordingMain>(prompts);
         prompts.boxes.clear();
         prompts.files = {file};
-        window->Open->trigger();
+        window->widgets().Open->trigger();
         EXPECT_TRUE(prompts.boxes.empty()) << prompts.boxes.front().text.toStdString();
         EXPECT_FALSE(window->sent.empty());
         EXPECT_EQ(window->model().PackPresetFileImage(), saved);

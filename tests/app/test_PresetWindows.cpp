@@ -4,6 +4,7 @@
 #include "app/Fstorename.h"
 #include "app/Fstorepreset.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "app/PresetNames.h"
 #include "app/PresetOps.h"
 #include "link/Commands.h"
@@ -363,10 +364,10 @@ TEST_F(MainWindowPresetNames, ShowTheUnitsNamesOneWayAndEmptyPresetsAsEmpty)
     r.name = {'V', 'O', 0, 'C', 0, 0, 0};
     window->session().currentPresetNumber = 6;
     load(r);
-    EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("U03"));
-    EXPECT_EQ(window->edPreset->text(), QStringLiteral("VO C"));
-    EXPECT_EQ(presets.fmRecallPreset->shownName(6), window->edPreset->text());
-    EXPECT_EQ(presets.fmStorePreset->shownName(2), window->edPreset->text());
+    EXPECT_EQ(window->widgets().edPresetNum->text(), QStringLiteral("U03"));
+    EXPECT_EQ(window->widgets().edPreset->text(), QStringLiteral("VO C"));
+    EXPECT_EQ(presets.fmRecallPreset->shownName(6), window->widgets().edPreset->text());
+    EXPECT_EQ(presets.fmStorePreset->shownName(2), window->widgets().edPreset->text());
     EXPECT_EQ(presets.fmRecallPreset->vledPresetName->item(6, 1)->text(), QStringLiteral("  VO C"));
 
     EXPECT_EQ(presets.fmRecallPreset->vledPresetName->item(7, 0)->text(),

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "app/MainWidgets.h"
 #include "app/RadioGroup.h"
 #include "controls/ClickPanel.h"
 #include "controls/Lupdown.h"
@@ -96,8 +97,8 @@ TEST_F(EditingTest, RefreshShowsEveryFieldOnEveryControlAndLeavesTheModelAlone)
     EXPECT_EQ(record(), r);
     EXPECT_TRUE(window->sent.empty());
     EXPECT_FALSE(window->IsUpdating());
-    EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("U04"));
-    EXPECT_EQ(window->edPreset->text(), QStringLiteral("TESTING"));
+    EXPECT_EQ(window->widgets().edPresetNum->text(), QStringLiteral("U04"));
+    EXPECT_EQ(window->widgets().edPreset->text(), QStringLiteral("TESTING"));
 
     const SliderExpectation sliders[] = {
         {"tbInAHpFreq", 120, "edInAHpFreq", " 315.0Hz"},
@@ -183,8 +184,8 @@ TEST_F(EditingTest, RefreshShowsEveryFieldOnEveryControlAndLeavesTheModelAlone)
         EXPECT_EQ(find<PipeIndicator>(qPrintable(QStringLiteral("ipKey%1").arg(i)))->isLit(),
                   i == 8)
             << i;
-    EXPECT_TRUE(window->plInAMute->isLowered());
-    EXPECT_EQ(window->plInAMute->color(), QColor(Qt::red));
+    EXPECT_TRUE(window->widgets().plInAMute->isLowered());
+    EXPECT_EQ(window->widgets().plInAMute->color(), QColor(Qt::red));
 
     // The curves follow: bands (bypassed ones flat), filter handles, the totals.
     const Plot* mic = window->plot(0);
@@ -211,7 +212,7 @@ TEST_F(EditingTest, RefreshAfterEditsPutsEveryControlBackWithoutSending)
     find<QSlider>("tbInAGain")->setValue(40);
     find<QSlider>("tbOut3LpFreq")->setValue(3);
     find<QCheckBox>("cbOut3Sync")->click();
-    window->plInAMute->setLowered(false);
+    window->widgets().plInAMute->setLowered(false);
     window->sent.clear();
     const PresetRecord edited = record();
 
@@ -220,7 +221,7 @@ TEST_F(EditingTest, RefreshAfterEditsPutsEveryControlBackWithoutSending)
     EXPECT_EQ(record(), edited);
     EXPECT_EQ(find<QSlider>("tbInAGainBackup")->value(), 40);
     EXPECT_EQ(text("edOut3LpFreq"), " 21.1Hz");
-    EXPECT_TRUE(window->plInAMute->isLowered());
+    EXPECT_TRUE(window->widgets().plInAMute->isLowered());
 }
 
 TEST_F(EditingTest, RefreshEdgeValues)

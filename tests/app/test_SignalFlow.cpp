@@ -1,6 +1,7 @@
 // The Block page: its diagram and the channel its clicks select.
 #include "FakePrompts.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "app/SignalFlow.h"
 #include "widgets/FlowLabel.h"
 #include "widgets/LedArrow.h"
@@ -22,7 +23,7 @@ protected:
 
     FlowLabel* label(const char* name) const
     {
-        return window->tsBlock->findChild<FlowLabel*>(QLatin1String(name));
+        return window->widgets().tsBlock->findChild<FlowLabel*>(QLatin1String(name));
     }
 
     // "r" raised or "l" lowered, then "face", "lime" or "grey", per channel label.
@@ -48,18 +49,20 @@ protected:
 
 TEST_F(BlockPage, LabelsAndArrowsSitOnASkyBluePanelWithoutOverlapping)
 {
-    const QWidget* panel = window->tsBlock->findChild<QWidget*>(QStringLiteral("plBlock"));
+    const QWidget* panel =
+        window->widgets().tsBlock->findChild<QWidget*>(QStringLiteral("plBlock"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->palette().color(QPalette::Window), SignalFlow::skyBlue());
     EXPECT_EQ(panel->findChildren<LedArrow*>().size(), qsizetype(SignalFlow::Arrows().size()));
     // The page is never shown: lay it out as the other pages are, at the window's size.
     window->show();
-    window->tsBlock->setGeometry(window->tsPreset->geometry());
-    window->tsBlock->layout()->activate();
+    window->widgets().tsBlock->setGeometry(window->widgets().tsPreset->geometry());
+    window->widgets().tsBlock->layout()->activate();
     const QRect area(QPoint(0, 0), SignalFlow::DiagramSize());
     EXPECT_TRUE(panel->rect().contains(area));
     if (!qEnvironmentVariableIsEmpty("KDE_SCREENSHOT_DIR"))
-        window->tsBlock->grab().save(qEnvironmentVariable("KDE_SCREENSHOT_DIR") + "/block.png");
+        window->widgets().tsBlock->grab().save(qEnvironmentVariable("KDE_SCREENSHOT_DIR") +
+                                               "/block.png");
 
     const std::vector<LabelSpec>& specs = SignalFlow::Labels();
     QSet<int> channelsWithLabel;

@@ -2,6 +2,7 @@
 // the chain ends, stops or the session ends.
 #include "FakePrompts.h"
 #include "UnitReplies.h"
+#include "app/MainWidgets.h"
 #include "app/StartUpProgress.h"
 #include "link/LinkOwner.h"
 
@@ -42,7 +43,7 @@ public: // the cases below act on the fixture
         return shown;
     }
 
-    void connect() { window->ConnectItem->trigger(); }
+    void connect() { window->widgets().ConnectItem->trigger(); }
 
     void names(int first, int last)
     {
@@ -141,7 +142,7 @@ TEST_F(StartUpProgressTest, TheCountGoesWhereverTheChainOrTheSessionEnds)
              UnitReplies(*t.window, REPLY_SAVE_FLAG, std::vector<uint8_t>(16, 0));
              UnitReplies(*t.window, REPLY_PRESET_NUMBER, {0});
              t.names(0, 3);
-             QTest::mouseClick(t.window->bnConnect, Qt::LeftButton);
+             QTest::mouseClick(t.window->widgets().bnConnect, Qt::LeftButton);
          }},
         {"the unit falls silent",
          [](StartUpProgressTest& t) {

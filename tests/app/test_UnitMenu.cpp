@@ -5,6 +5,7 @@
 #include "app/Fcomoption.h"
 #include "app/Flocksetup.h"
 #include "app/MainPresets.h"
+#include "app/MainWidgets.h"
 #include "controls/Texts.h"
 
 #include <QAction>
@@ -39,17 +40,17 @@ TEST_F(UnitMenu, OperationLockOpensTheLockSetupWindowInEitherLanguage)
     MainPresets& presets = window->presets();
     QAction* lock = lockItem();
     ASSERT_NE(lock, nullptr);
-    EXPECT_TRUE(window->Unit->actions().contains(lock));
+    EXPECT_TRUE(window->widgets().Unit->actions().contains(lock));
     EXPECT_EQ(shown(lock), QStringLiteral("Operation Lock"));
     EXPECT_FALSE(presets.fmLockSetup->isVisible());
     lock->trigger();
     EXPECT_TRUE(presets.fmLockSetup->isVisible());
     presets.fmLockSetup->hide();
 
-    window->Language->trigger();
-    EXPECT_EQ(lock->text(), window->LockSetup->text());
+    window->widgets().Language->trigger();
+    EXPECT_EQ(lock->text(), window->widgets().LockSetup->text());
     EXPECT_EQ(shown(lock), LoadText(30101, true));
-    window->Language->trigger();
+    window->widgets().Language->trigger();
     EXPECT_EQ(shown(lock), QStringLiteral("Operation Lock"));
 }
 
@@ -61,11 +62,11 @@ TEST_F(UnitMenu, CtrlKConnectsWithTheToolBarHidden)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->ToolBar1->trigger();
-    ASSERT_FALSE(window->ToolBar->isVisible());
+    window->widgets().ToolBar1->trigger();
+    ASSERT_FALSE(window->widgets().ToolBar->isVisible());
 
-    EXPECT_TRUE(window->ConnectItem->isVisible());
-    EXPECT_TRUE(window->ConnectItem->isEnabled());
+    EXPECT_TRUE(window->widgets().ConnectItem->isVisible());
+    EXPECT_TRUE(window->widgets().ConnectItem->isEnabled());
     QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_NE(window->link(), nullptr); // the port is open and the unit is being looked for
     UnitAnswersUpToVersion(*window);
@@ -79,31 +80,31 @@ TEST_F(UnitMenu, WithNoPortTheMenuEntryIsGreyedLikeTheButtonUntilAPortAppears)
 {
     auto* com = new TfmCom(*window, std::vector<std::string>{});
     window->setComWindow(com);
-    EXPECT_FALSE(window->bnConnect->isEnabled());
-    EXPECT_FALSE(window->ConnectItem->isEnabled());
-    window->ToolBar1->trigger();
-    EXPECT_FALSE(window->ConnectItem->isEnabled());
+    EXPECT_FALSE(window->widgets().bnConnect->isEnabled());
+    EXPECT_FALSE(window->widgets().ConnectItem->isEnabled());
+    window->widgets().ToolBar1->trigger();
+    EXPECT_FALSE(window->widgets().ConnectItem->isEnabled());
 }
 
 TEST_F(UnitMenu, TheConnectButtonIsPressedInWhileOnLineAndSaysWhatAClickDoes)
 {
     SilentPty unit;
     window->setSelectedComPort(unit.path());
-    EXPECT_TRUE(window->bnConnect->isCheckable());
-    EXPECT_FALSE(window->bnConnect->isChecked());
+    EXPECT_TRUE(window->widgets().bnConnect->isCheckable());
+    EXPECT_FALSE(window->widgets().bnConnect->isChecked());
 
-    QTest::mouseClick(window->bnConnect, Qt::LeftButton);
+    QTest::mouseClick(window->widgets().bnConnect, Qt::LeftButton);
     // Looking for the unit is not yet on-line.
-    EXPECT_FALSE(window->bnConnect->isChecked());
-    EXPECT_EQ(window->bnConnect->toolTip(), QStringLiteral("Connect to the unit"));
+    EXPECT_FALSE(window->widgets().bnConnect->isChecked());
+    EXPECT_EQ(window->widgets().bnConnect->toolTip(), QStringLiteral("Connect to the unit"));
     UnitAnswersUpToVersion(*window);
-    EXPECT_TRUE(window->bnConnect->isChecked());
-    EXPECT_EQ(window->bnConnect->toolTip(), QStringLiteral("Disconnect from the unit"));
+    EXPECT_TRUE(window->widgets().bnConnect->isChecked());
+    EXPECT_EQ(window->widgets().bnConnect->toolTip(), QStringLiteral("Disconnect from the unit"));
 
-    QTest::mouseClick(window->bnConnect, Qt::LeftButton);
+    QTest::mouseClick(window->widgets().bnConnect, Qt::LeftButton);
     EXPECT_FALSE(window->isOnLine());
-    EXPECT_FALSE(window->bnConnect->isChecked());
-    EXPECT_EQ(window->bnConnect->toolTip(), QStringLiteral("Connect to the unit"));
+    EXPECT_FALSE(window->widgets().bnConnect->isChecked());
+    EXPECT_EQ(window->widgets().bnConnect->toolTip(), QStringLiteral("Connect to the unit"));
 }
 
 } // namespace

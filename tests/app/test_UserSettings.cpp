@@ -3,6 +3,7 @@
 #include "FakePrompts.h"
 #include "app/Fcomoption.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "app/RadioGroup.h"
 #include "app/UserSettings.h"
 #include "controls/Flevel.h"
@@ -89,9 +90,9 @@ TEST_F(UserSettings, ChoicesAreKeptReadBackAndPutBackOnANewWindow)
     ApplyChoices(*window, com, ReadChoices(settings), byId());
     EXPECT_EQ(window->selectedComPort(), QStringLiteral("/dev/ttyUSB1"));
     EXPECT_TRUE(IsChineseLanguage());
-    EXPECT_FALSE(window->StatusBar1->isChecked());
-    EXPECT_FALSE(window->ToolBar1->isChecked());
-    EXPECT_TRUE(window->fmLevel->isVisible());
+    EXPECT_FALSE(window->widgets().StatusBar1->isChecked());
+    EXPECT_FALSE(window->widgets().ToolBar1->isChecked());
+    EXPECT_TRUE(window->widgets().fmLevel->isVisible());
     const RememberedChoices now = CurrentChoices(*window, byId());
     EXPECT_EQ(now.port, chosen.port);
     EXPECT_EQ(now.chinese, chosen.chinese);
@@ -102,8 +103,8 @@ TEST_F(UserSettings, ChoicesAreKeptReadBackAndPutBackOnANewWindow)
     // Back to the start-up choices.
     ApplyChoices(*window, com, RememberedChoices());
     EXPECT_FALSE(IsChineseLanguage());
-    EXPECT_TRUE(window->StatusBar1->isChecked());
-    EXPECT_TRUE(window->ToolBar1->isChecked());
+    EXPECT_TRUE(window->widgets().StatusBar1->isChecked());
+    EXPECT_TRUE(window->widgets().ToolBar1->isChecked());
 }
 
 TEST_F(UserSettings, APortThatIsGoneKeepsThePreferredOne)

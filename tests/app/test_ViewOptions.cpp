@@ -1,6 +1,7 @@
 // View > Status Bar and View > Tool Bar on the real main window, and the highlighted tab.
 #include "FakePrompts.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,8 +50,9 @@ protected:
     };
     Geometry geometry() const
     {
-        return {window->height(), top(window->pcMenuTab), window->pcMenuTab->height(),
-                top(window->ipPanelPreset), window->StatusBar->height()};
+        return {window->height(), top(window->widgets().pcMenuTab),
+                window->widgets().pcMenuTab->height(), top(window->widgets().ipPanelPreset),
+                window->widgets().StatusBar->height()};
     }
 
     FakePrompts prompts;
@@ -59,12 +61,12 @@ protected:
 
 TEST_F(ViewOptions, BothEntriesStartTickedWithTheirBarsShown)
 {
-    EXPECT_TRUE(window->StatusBar1->isChecked());
-    EXPECT_TRUE(window->ToolBar1->isChecked());
-    EXPECT_TRUE(window->StatusBar->isVisible());
-    EXPECT_TRUE(window->ToolBar->isVisible());
-    EXPECT_EQ(window->ToolBar->height(), 35);
-    EXPECT_EQ(window->StatusBar->height(), 30);
+    EXPECT_TRUE(window->widgets().StatusBar1->isChecked());
+    EXPECT_TRUE(window->widgets().ToolBar1->isChecked());
+    EXPECT_TRUE(window->widgets().StatusBar->isVisible());
+    EXPECT_TRUE(window->widgets().ToolBar->isVisible());
+    EXPECT_EQ(window->widgets().ToolBar->height(), 35);
+    EXPECT_EQ(window->widgets().StatusBar->height(), 30);
 }
 
 // Hiding the tool bar moves the pages and the preset strip up by its 35 pixels and makes
@@ -72,10 +74,10 @@ TEST_F(ViewOptions, BothEntriesStartTickedWithTheirBarsShown)
 TEST_F(ViewOptions, ToolBarToggleMovesThePagesAndShortensTheWindowBy35)
 {
     const Geometry before = geometry();
-    window->ToolBar1->trigger();
+    window->widgets().ToolBar1->trigger();
     settle();
-    EXPECT_FALSE(window->ToolBar1->isChecked());
-    EXPECT_FALSE(window->ToolBar->isVisible());
+    EXPECT_FALSE(window->widgets().ToolBar1->isChecked());
+    EXPECT_FALSE(window->widgets().ToolBar->isVisible());
     const Geometry hidden = geometry();
     EXPECT_EQ(hidden.windowHeight, before.windowHeight - 35);
     EXPECT_EQ(hidden.pagesTop, before.pagesTop - 35);
@@ -83,10 +85,10 @@ TEST_F(ViewOptions, ToolBarToggleMovesThePagesAndShortensTheWindowBy35)
     EXPECT_EQ(hidden.pagesHeight, before.pagesHeight);
     EXPECT_EQ(hidden.statusHeight, 30);
 
-    window->ToolBar1->trigger();
+    window->widgets().ToolBar1->trigger();
     settle();
-    EXPECT_TRUE(window->ToolBar1->isChecked());
-    EXPECT_TRUE(window->ToolBar->isVisible());
+    EXPECT_TRUE(window->widgets().ToolBar1->isChecked());
+    EXPECT_TRUE(window->widgets().ToolBar->isVisible());
     EXPECT_TRUE(geometry() == before);
 }
 
@@ -95,19 +97,19 @@ TEST_F(ViewOptions, ToolBarToggleMovesThePagesAndShortensTheWindowBy35)
 TEST_F(ViewOptions, StatusBarToggleKeepsItThirtyHighAndThePagesInPlace)
 {
     const Geometry before = geometry();
-    window->StatusBar1->trigger();
+    window->widgets().StatusBar1->trigger();
     settle();
-    EXPECT_FALSE(window->StatusBar1->isChecked());
-    EXPECT_FALSE(window->StatusBar->isVisible());
+    EXPECT_FALSE(window->widgets().StatusBar1->isChecked());
+    EXPECT_FALSE(window->widgets().StatusBar->isVisible());
     const Geometry hidden = geometry();
     EXPECT_EQ(hidden.windowHeight, before.windowHeight - 30);
     EXPECT_EQ(hidden.pagesTop, before.pagesTop);
     EXPECT_EQ(hidden.pagesHeight, before.pagesHeight);
 
-    window->StatusBar1->trigger();
+    window->widgets().StatusBar1->trigger();
     settle();
-    EXPECT_TRUE(window->StatusBar1->isChecked());
-    EXPECT_TRUE(window->StatusBar->isVisible());
+    EXPECT_TRUE(window->widgets().StatusBar1->isChecked());
+    EXPECT_TRUE(window->widgets().StatusBar->isVisible());
     EXPECT_TRUE(geometry() == before);
 }
 
@@ -116,29 +118,30 @@ TEST_F(ViewOptions, StatusBarToggleKeepsItThirtyHighAndThePagesInPlace)
 TEST_F(ViewOptions, BothBarsInEitherOrderComeBackToTheDesign)
 {
     const Geometry before = geometry();
-    window->ToolBar1->trigger();
-    window->StatusBar1->trigger();
+    window->widgets().ToolBar1->trigger();
+    window->widgets().StatusBar1->trigger();
     settle();
     EXPECT_EQ(window->height(), before.windowHeight - 65);
-    window->ToolBar1->trigger();
+    window->widgets().ToolBar1->trigger();
     settle();
-    EXPECT_TRUE(window->ToolBar->isVisible());
-    EXPECT_FALSE(window->StatusBar->isVisible());
-    window->StatusBar1->trigger();
+    EXPECT_TRUE(window->widgets().ToolBar->isVisible());
+    EXPECT_FALSE(window->widgets().StatusBar->isVisible());
+    window->widgets().StatusBar1->trigger();
     settle();
     EXPECT_TRUE(geometry() == before);
-    EXPECT_TRUE(window->ToolBar1->isChecked());
-    EXPECT_TRUE(window->StatusBar1->isChecked());
+    EXPECT_TRUE(window->widgets().ToolBar1->isChecked());
+    EXPECT_TRUE(window->widgets().StatusBar1->isChecked());
 }
 
 TEST_F(ViewOptions, OnlyTheShownPagesTabIsHighlighted)
 {
-    QWidget* const pages[] = {window->tsPreset,   window->tsMusic, window->tsMic,
-                              window->tsEffect,   window->tsMain,  window->tsCenter,
-                              window->tsSubwoofer};
-    for (QWidget* shown :
-         {window->tsPreset, window->tsMic, window->tsSubwoofer, window->tsPreset}) {
-        window->pcMenuTab->setCurrentWidget(shown);
+    QWidget* const pages[] = {window->widgets().tsPreset,   window->widgets().tsMusic,
+                              window->widgets().tsMic,      window->widgets().tsEffect,
+                              window->widgets().tsMain,     window->widgets().tsCenter,
+                              window->widgets().tsSubwoofer};
+    for (QWidget* shown : {window->widgets().tsPreset, window->widgets().tsMic,
+                           window->widgets().tsSubwoofer, window->widgets().tsPreset}) {
+        window->widgets().pcMenuTab->setCurrentWidget(shown);
         QApplication::processEvents();
         for (QWidget* page : pages)
             EXPECT_EQ(window->isTabHighlighted(page), page == shown)

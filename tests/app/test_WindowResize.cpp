@@ -2,6 +2,8 @@
 // overlaps, the markers are still grabbed where they are drawn, and the design comes back.
 #include "EditingFixture.h"
 #include "PageControls.h"
+#include "app/MainWidgets.h"
+#include "app/ParameterEditing.h"
 #include "app/PageBuilder.h"
 #include "app/RadioGroup.h"
 #include "controls/Mypeq.h"
@@ -33,9 +35,9 @@ QList<Geometries> channelPages(TfmMain& window, QList<QList<QWidget*>>* controls
 {
     QList<Geometries> pages;
     for (int i = 0; i < 7; ++i) {
-        window.pcMenuTab->setCurrentIndex(i);
+        window.widgets().pcMenuTab->setCurrentIndex(i);
         settle(&window);
-        QWidget* page = window.pcMenuTab->widget(i);
+        QWidget* page = window.widgets().pcMenuTab->widget(i);
         QList<QWidget*> panels;
         CollectPageControls(page, panels);
         QList<QWidget*> placed;
@@ -119,7 +121,7 @@ TEST_F(WindowResize, GraphsAndPeqEditorsTakeTheRoomAndGiveItBack)
     QList<QList<QWidget*>> controls;
     const QList<Geometries> large = channelPages(*window, &controls);
     for (int i = 0; i < 7; ++i) {
-        QWidget* page = window->pcMenuTab->widget(i);
+        QWidget* page = window->widgets().pcMenuTab->widget(i);
         const QList<QWidget*>& placed = controls[i];
         for (QWidget* c : placed) {
             const QString name = c->objectName();
@@ -152,7 +154,7 @@ TEST_F(WindowResize, GraphsAndPeqEditorsTakeTheRoomAndGiveItBack)
 TEST_F(WindowResize, ABandIsGrabbedAtItsDrawnMarkerOnALargerGraph)
 {
     window->resize(kDesign * 1.5);
-    window->pcMenuTab->setCurrentWidget(window->tsMic);
+    window->widgets().pcMenuTab->setCurrentWidget(window->widgets().tsMic);
     settle(window.get());
     auto* mic = find<LMyFFTDraw>("fftInADraw");
     ASSERT_GT(mic->width(), 641);
@@ -169,7 +171,7 @@ TEST_F(WindowResize, ABandIsGrabbedAtItsDrawnMarkerOnALargerGraph)
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), mic->mapToGlobal(centre),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(mic, &press);
-        EXPECT_EQ(window->selectedMarker, band);
+        EXPECT_EQ(window->editing().selectedMarker, band);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(centre), mic->mapToGlobal(centre),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(mic, &release);

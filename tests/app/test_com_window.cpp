@@ -1,6 +1,7 @@
 #include "FakePrompts.h"
 #include "app/Fcomoption.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "app/RadioGroup.h"
 #include "link/Serialports.h"
 #include "support/WaitUntil.h"
@@ -63,7 +64,7 @@ TEST_F(ComWindow, ListsThePortsInTwoColumnsAndSelectsTheFirst)
         EXPECT_EQ(fmCom->rdCOM->itemText(i), ports[i]);
     EXPECT_EQ(fmCom->rdCOM->itemIndex(), 0);
     EXPECT_EQ(fmMain->selectedComPort(), ports[0]);
-    EXPECT_TRUE(fmMain->bnConnect->isEnabled());
+    EXPECT_TRUE(fmMain->widgets().bnConnect->isEnabled());
     EXPECT_TRUE(prompts.boxes.empty());
     // Two columns fill top to bottom: the third port starts the second column.
     fmCom->show();
@@ -76,7 +77,7 @@ TEST_F(ComWindow, WithoutPortsTellsTheUserOnceAndDisablesConnecting)
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].kind, QStringLiteral("information"));
     EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("USB Hardware Error!! \n Enter Demo Mode."));
-    EXPECT_FALSE(fmMain->bnConnect->isEnabled());
+    EXPECT_FALSE(fmMain->widgets().bnConnect->isEnabled());
     EXPECT_EQ(fmCom->rdCOM->count(), 0);
 
     fmCom->bnOK->click();
@@ -99,7 +100,7 @@ TEST_F(ComWindow, FollowsPortsThatComeAndGoWhileOpen)
     auto* fmCom = new TfmCom(*fmMain, roots);
     fmMain->setComWindow(fmCom);
     EXPECT_EQ(fmCom->rdCOM->count(), 0);
-    EXPECT_FALSE(fmMain->bnConnect->isEnabled());
+    EXPECT_FALSE(fmMain->widgets().bnConnect->isEnabled());
     prompts.boxes.clear();
 
     fmCom->show();
@@ -107,7 +108,7 @@ TEST_F(ComWindow, FollowsPortsThatComeAndGoWhileOpen)
     ASSERT_TRUE(QFile(usb0).open(QIODevice::WriteOnly));
     ASSERT_TRUE(WaitUntil([&] { return fmCom->rdCOM->count() == 1; }));
     EXPECT_EQ(fmCom->rdCOM->itemIndex(), 0);
-    EXPECT_TRUE(fmMain->bnConnect->isEnabled());
+    EXPECT_TRUE(fmMain->widgets().bnConnect->isEnabled());
 
     ASSERT_TRUE(QFile(dir.filePath(QStringLiteral("dev/ttyACM0"))).open(QIODevice::WriteOnly));
     ASSERT_TRUE(WaitUntil([&] { return fmCom->rdCOM->count() == 2; }));

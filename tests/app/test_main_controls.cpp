@@ -1,6 +1,7 @@
 #include "FakePrompts.h"
 #include "app/ControlLookup.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "app/RadioGroup.h"
 #include "controls/Lmytrackbar.h"
 #include "controls/Lupdown.h"
@@ -37,7 +38,8 @@ protected:
     static QString pageOf(const QWidget* control)
     {
         for (const QWidget* w = control; w; w = w->parentWidget())
-            if (w->parentWidget() && w->parentWidget()->parentWidget() == window->pcMenuTab)
+            if (w->parentWidget() &&
+                w->parentWidget()->parentWidget() == window->widgets().pcMenuTab)
                 return w->objectName();
         return QString();
     }

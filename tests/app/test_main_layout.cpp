@@ -1,6 +1,7 @@
 #include "FakePrompts.h"
 #include "PageControls.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
 #include "app/RadioGroup.h"
 #include "controls/Mypeq.h"
 
@@ -58,9 +59,9 @@ TEST(MainLayout, EveryControlIsInsideItsPageClearOfTheOthersAndLegible)
     window.show();
     const QString shots = qEnvironmentVariable("KDE_SCREENSHOT_DIR");
     for (int i = 0; i < 7; ++i) {
-        window.pcMenuTab->setCurrentIndex(i);
+        window.widgets().pcMenuTab->setCurrentIndex(i);
         QApplication::processEvents();
-        QWidget* page = window.pcMenuTab->widget(i);
+        QWidget* page = window.widgets().pcMenuTab->widget(i);
         const std::string pageName = page->objectName().toStdString();
         QList<QWidget*> controls;
         CollectPageControls(page, controls);
@@ -135,10 +136,10 @@ TEST(MainLayout, EveryPeqTypeListShowsHighShelfWholeInTheEditorsFont)
     TfmMain window(prompts);
     window.show();
     int checked = 0;
-    for (int i = 0; i < window.pcMenuTab->count(); ++i) {
-        window.pcMenuTab->setCurrentIndex(i);
+    for (int i = 0; i < window.widgets().pcMenuTab->count(); ++i) {
+        window.widgets().pcMenuTab->setCurrentIndex(i);
         QApplication::processEvents();
-        for (const TMyPEQ* peq : window.pcMenuTab->widget(i)->findChildren<TMyPEQ*>()) {
+        for (const TMyPEQ* peq : window.widgets().pcMenuTab->widget(i)->findChildren<TMyPEQ*>()) {
             const std::string name = peq->objectName().toStdString();
             for (int band = 0; band < peq->GetChannelNumber(); ++band) {
                 QComboBox* list = peq->typeList(band);

@@ -1,5 +1,7 @@
 #include "FakePrompts.h"
 #include "app/Fmain.h"
+#include "app/MainWidgets.h"
+#include "app/ParameterEditing.h"
 #include "controls/ClickPanel.h"
 
 #include <QAction>
@@ -57,17 +59,17 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
         QStringLiteral("File=&File,Edit=&Edit,View=&View,Unit=&Unit,Action=&Tools,Help=&Help"));
 
     EXPECT_EQ(
-        describe(window->File).join(QLatin1Char(',')),
+        describe(window->widgets().File).join(QLatin1Char(',')),
         QStringLiteral("Open,Save,-,ImportFilters,ExportFilters,CopyPeq,ExportCurve,ExportReport,"
                        "-,Upload,Download,RestoreBackup,-,"
                        "FactoryDefault!,-,Exit"));
-    EXPECT_EQ(describe(window->View).join(QLatin1Char(',')),
+    EXPECT_EQ(describe(window->widgets().View).join(QLatin1Char(',')),
               QStringLiteral("StatusBar1*,ToolBar1*,-,LevelDisplay"));
-    EXPECT_EQ(describe(window->Unit).join(QLatin1Char(',')),
+    EXPECT_EQ(describe(window->widgets().Unit).join(QLatin1Char(',')),
               QStringLiteral("ConnectItem,-,RecallItem,StoreItem,-,LockItem"));
-    EXPECT_EQ(describe(window->Action).join(QLatin1Char(',')),
+    EXPECT_EQ(describe(window->widgets().Action).join(QLatin1Char(',')),
               QStringLiteral("COMSetup,-,LockSetup,SettingsItem,CompareItem,-,Language"));
-    EXPECT_EQ(describe(window->Help).join(QLatin1Char(',')),
+    EXPECT_EQ(describe(window->widgets().Help).join(QLatin1Char(',')),
               QStringLiteral("About1,-,SaveTrace,-!,Phaser1!,-!,Reverb1!"));
 
     // The captions of the English text table, applied at creation, with access keys.
@@ -101,9 +103,10 @@ TEST_F(MainShell, MenusHoldEveryItemInOrderWithSeparatorsChecksAndHiddenItems)
 TEST_F(MainShell, HiddenMenuItemsTakeNoPlaceInTheShownMenu)
 {
     window->show();
-    for (QAction* hidden : {window->FactoryDefault, window->Phaser1, window->Reverb1}) {
+    for (QAction* hidden :
+         {window->widgets().FactoryDefault, window->widgets().Phaser1, window->widgets().Reverb1}) {
         QMenu* menu = nullptr;
-        for (QMenu* m : {window->File, window->View, window->Help})
+        for (QMenu* m : {window->widgets().File, window->widgets().View, window->widgets().Help})
             if (m->actions().contains(hidden))
                 menu = m;
         ASSERT_NE(menu, nullptr);
@@ -116,7 +119,7 @@ TEST_F(MainShell, HiddenMenuItemsTakeNoPlaceInTheShownMenu)
 
 TEST_F(MainShell, ToolBarHasFourPictureButtonsLeftToRight)
 {
-    const QToolBar* bar = window->ToolBar;
+    const QToolBar* bar = window->widgets().ToolBar;
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->objectName(), QStringLiteral("ToolBar"));
     // The four picture buttons first; the Edit menu's undo, redo and A/B follow them.
@@ -125,8 +128,8 @@ TEST_F(MainShell, ToolBarHasFourPictureButtonsLeftToRight)
         order << (a->isSeparator() ? QStringLiteral("-") : bar->widgetForAction(a)->objectName());
     EXPECT_EQ(order.join(QLatin1Char(',')),
               QStringLiteral("bnSave,bnOpen,bnConnect,bnHelp,-,bnUndo,bnRedo,bnAB"));
-    for (const QToolButton* b :
-         {window->bnSave, window->bnOpen, window->bnConnect, window->bnHelp}) {
+    for (const QToolButton* b : {window->widgets().bnSave, window->widgets().bnOpen,
+                                 window->widgets().bnConnect, window->widgets().bnHelp}) {
         EXPECT_EQ(b->size(), QSize(28, 31)) << b->objectName().toStdString();
         EXPECT_FALSE(b->icon().availableSizes().isEmpty()) << b->objectName().toStdString();
         EXPECT_TRUE(b->isEnabled());
@@ -135,7 +138,7 @@ TEST_F(MainShell, ToolBarHasFourPictureButtonsLeftToRight)
 
 TEST_F(MainShell, PagesInOrderWithTheBlockPageCarriedButNeverOffered)
 {
-    const QTabWidget* tabs = window->pcMenuTab;
+    const QTabWidget* tabs = window->widgets().pcMenuTab;
     ASSERT_EQ(tabs->count(), 8);
     const std::pair<const char*, const char*> pages[] = {
         {"tsPreset", "Gain"},      {"tsMusic", "Music"}, {"tsMic", "Mic"},
@@ -149,13 +152,13 @@ TEST_F(MainShell, PagesInOrderWithTheBlockPageCarriedButNeverOffered)
         EXPECT_EQ(tabs->isTabVisible(i), !block) << i;
         EXPECT_EQ(tabs->isTabEnabled(i), !block) << i;
     }
-    EXPECT_EQ(tabs->currentWidget(), window->tsPreset);
+    EXPECT_EQ(tabs->currentWidget(), window->widgets().tsPreset);
 }
 
 TEST_F(MainShell, StatusBarPanelsAndThePresetStripStartOffLineOnNormal)
 {
-    ASSERT_EQ(window->statusBar(), window->StatusBar);
-    EXPECT_EQ(window->StatusBar->maximumHeight(), 30);
+    ASSERT_EQ(window->statusBar(), window->widgets().StatusBar);
+    EXPECT_EQ(window->widgets().StatusBar->maximumHeight(), 30);
     const int widths[] = {650, 60, 50};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(window->statusPanel(i)->width(), widths[i]) << i;
@@ -167,15 +170,15 @@ TEST_F(MainShell, StatusBarPanelsAndThePresetStripStartOffLineOnNormal)
     EXPECT_EQ(window->statusPanel(0)->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(window->statusPanel(3), nullptr);
 
-    EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("F01"));
-    EXPECT_EQ(window->edPreset->text(), QStringLiteral("NORMAL"));
-    EXPECT_TRUE(window->edPresetNum->isReadOnly());
-    EXPECT_EQ(window->bStore->text(), QStringLiteral("Store"));
-    EXPECT_EQ(window->bRecall->text(), QStringLiteral("Recall"));
-    EXPECT_EQ(window->gbPreset->title(), QStringLiteral("Preset"));
-    EXPECT_EQ(window->gbMicMusicMute->title(), QStringLiteral("Mic&&Music"));
-    EXPECT_EQ(window->plInAMute->text(), QStringLiteral("Mute"));
-    EXPECT_FALSE(window->plInAMute->isLowered());
+    EXPECT_EQ(window->widgets().edPresetNum->text(), QStringLiteral("F01"));
+    EXPECT_EQ(window->widgets().edPreset->text(), QStringLiteral("NORMAL"));
+    EXPECT_TRUE(window->widgets().edPresetNum->isReadOnly());
+    EXPECT_EQ(window->widgets().bStore->text(), QStringLiteral("Store"));
+    EXPECT_EQ(window->widgets().bRecall->text(), QStringLiteral("Recall"));
+    EXPECT_EQ(window->widgets().gbPreset->title(), QStringLiteral("Preset"));
+    EXPECT_EQ(window->widgets().gbMicMusicMute->title(), QStringLiteral("Mic&&Music"));
+    EXPECT_EQ(window->widgets().plInAMute->text(), QStringLiteral("Mute"));
+    EXPECT_FALSE(window->widgets().plInAMute->isLowered());
     for (const char* name : {"ipPanelPreset", "lPstNum", "lPstName"})
         EXPECT_NE(window->findControl(QLatin1String(name)), nullptr) << name;
 }
@@ -183,11 +186,11 @@ TEST_F(MainShell, StatusBarPanelsAndThePresetStripStartOffLineOnNormal)
 TEST_F(MainShell, DebugLogIsHiddenAndItsClearButtonEmptiesIt)
 {
     window->show();
-    EXPECT_FALSE(window->Memo->isVisible());
-    EXPECT_FALSE(window->bnClear->isVisible());
-    window->Memo->appendPlainText(QStringLiteral("ACK"));
-    window->bnClear->click();
-    EXPECT_TRUE(window->Memo->toPlainText().isEmpty());
+    EXPECT_FALSE(window->widgets().Memo->isVisible());
+    EXPECT_FALSE(window->widgets().bnClear->isVisible());
+    window->widgets().Memo->appendPlainText(QStringLiteral("ACK"));
+    window->widgets().bnClear->click();
+    EXPECT_TRUE(window->widgets().Memo->toPlainText().isEmpty());
 }
 
 TEST_F(MainShell, TimersExistStopped)
@@ -212,7 +215,7 @@ TEST_F(MainShell, CreationLeavesTheWindowReadyForEditing)
 {
     EXPECT_EQ(window->size(), QSize(897, 652));
     EXPECT_EQ(window->UnitAddress(), 0);
-    EXPECT_EQ(window->selectedMarker, -1);
+    EXPECT_EQ(window->editing().selectedMarker, -1);
     EXPECT_FALSE(window->IsUpdating());
     EXPECT_TRUE(window->selectedComPort().isEmpty());
     EXPECT_EQ(window->model().name(), "NORMAL ");
@@ -222,7 +225,7 @@ TEST_F(MainShell, ExitClosesTheWindow)
 {
     window->show();
     ASSERT_TRUE(window->isVisible());
-    window->Exit->trigger();
+    window->widgets().Exit->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompts.boxes.empty());
 }

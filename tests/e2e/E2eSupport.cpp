@@ -1,4 +1,5 @@
 #include "E2eSupport.h"
+#include "app/MainWidgets.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -30,7 +31,7 @@ SessionTimes ShortTimes(int pollInterval)
 
 QStringList LogLines(const TfmMain& window)
 {
-    const QString text = window.Memo->toPlainText();
+    const QString text = window.widgets().Memo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -47,7 +48,7 @@ void SessionTest::connectTo(UnitOnPty& unit)
 {
     chunksBeforeConnect = logCount(QStringLiteral("PRESET DATA"));
     window->setSelectedComPort(unit.path());
-    window->bnConnect->click();
+    window->widgets().bnConnect->click();
 }
 
 int SessionTest::logCount(const QString& word) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PresetE2e.h"
+#include "app/MainWidgets.h"
 
 #include "app/Frecallpreset.h"
 #include "app/Fstorename.h"
@@ -63,13 +64,14 @@ protected:
                 return logCount(QStringLiteral("PRESET DATA")) >= chunksBeforeConnect + 5;
             };
         case Phase::Recall:
-            chooseRow(window->bRecall, *presets.fmRecallPreset, 2);
+            chooseRow(window->widgets().bRecall, *presets.fmRecallPreset, 2);
             presets.fmStoreName->btnOK->click();
             return [this, chunks] { return logCount(QStringLiteral("PRESET DATA")) >= chunks; };
         case Phase::Upload:
         case Phase::Download:
             prompts.files = {unitFile()};
-            (phase == Phase::Upload ? window->Upload : window->Download)->trigger();
+            (phase == Phase::Upload ? window->widgets().Upload : window->widgets().Download)
+                ->trigger();
             return [this] { return transfers.running() == Transfers::Kind::None; };
         }
         return [] { return true; };

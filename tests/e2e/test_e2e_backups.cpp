@@ -8,6 +8,7 @@
 #include "app/Frecallpreset.h"
 #include "app/Fstorename.h"
 #include "app/Fstorepreset.h"
+#include "app/MainWidgets.h"
 #include "app/Transfers.h"
 #include "model/Presetfiles.h"
 #include "support/DistinctImage.h"
@@ -130,10 +131,10 @@ protected:
         switch (op) {
         case Op::Download:
             prompts.files = {unitFile({2, 12})};
-            window->Download->trigger();
+            window->widgets().Download->trigger();
             break;
         case Op::FactoryDefault:
-            window->FactoryDefault->trigger();
+            window->widgets().FactoryDefault->trigger();
             break;
         case Op::StoreOverSaved:
             storeAsUser(kStoredOver, QStringLiteral("NEWNAME"));
@@ -155,7 +156,7 @@ protected:
     // Store button, the user preset's row, a name and Enter.
     void storeAsUser(int userIndex, const QString& name)
     {
-        chooseRow(window->bStore, *presets.fmStorePreset, userIndex + 1);
+        chooseRow(window->widgets().bStore, *presets.fmStorePreset, userIndex + 1);
         QLineEdit* edit = presets.fmStoreName->edName;
         edit->setText(name);
         QTest::keyClick(edit, Qt::Key_Return);
@@ -175,7 +176,7 @@ protected:
                 shown << list->topLevelItem(i)->text(2);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
-        window->RestoreBackup->trigger();
+        window->widgets().RestoreBackup->trigger();
         EXPECT_FALSE(shown.isEmpty());
         ASSERT_TRUE(WaitUntil([&] {
             return transfers.running() == Transfers::Kind::None &&
@@ -215,7 +216,7 @@ TEST_F(BackupE2e, EachOperationLeavesABackupThatRestoresTheUnitAsItWas)
         EXPECT_TRUE(panel0().contains(QStringLiteral("read back identical")))
             << panel0().toStdString();
         EXPECT_TRUE(window->isEnabled());
-        window->bnConnect->click(); // off-line before the next unit
+        window->widgets().bnConnect->click(); // off-line before the next unit
     }
 }
 
@@ -228,7 +229,7 @@ TEST_F(BackupE2e, EachOperationEndsWithANotice)
     EXPECT_EQ(prompts.boxes.back(),
               QStringLiteral("U08 already holds a stored preset.\nDo you want to replace it?"));
 
-    chooseRow(window->bRecall, *presets.fmRecallPreset, 6); // U02
+    chooseRow(window->widgets().bRecall, *presets.fmRecallPreset, 6); // U02
     QTest::keyClick(presets.fmStoreName, Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return panel0().startsWith(QStringLiteral("Recalled")); }));
     EXPECT_EQ(panel0(), QStringLiteral("Recalled U02 \"ONE\"."));
@@ -310,7 +311,7 @@ TEST_F(BackupE2e, ABackupThatCannotBeWrittenStopsTheOperation)
             EXPECT_TRUE(requestsOf(unit, code).empty()) << int(code);
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(panel2(), QStringLiteral("OnLine"));
-        window->bnConnect->click();
+        window->widgets().bnConnect->click();
     }
 
     presets.backups.setEnabled(false);
@@ -327,7 +328,7 @@ TEST_F(BackupE2e, AnUploadFileThatCannotBeWrittenIsOfferedAnotherName)
     UnitOnPty& unit = preparedUnit();
     const QString good = dir.filePath(QStringLiteral("kept.unt"));
     prompts.files = {dir.filePath(QStringLiteral("missing/folder/lost.unt")), good};
-    window->Upload->trigger();
+    window->widgets().Upload->trigger();
     ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
     EXPECT_TRUE(presetsOf(good) == presetsOf(unit.unit()));
     EXPECT_EQ(requestsOf(unit, READ_PRESET).size(), 2u);
@@ -346,7 +347,7 @@ TEST_F(BackupE2e, StoreAndRecallWaitForTheStartUpChain)
     StoreOnUnit(unit.unit(), 1, 41, "ONE");
     connectTo(unit);
     ASSERT_TRUE(window->readingUnitSettings());
-    for (QPushButton* button : {window->bStore, window->bRecall}) {
+    for (QPushButton* button : {window->widgets().bStore, window->widgets().bRecall}) {
         const std::size_t boxes = prompts.boxes.size();
         button->click();
         ASSERT_EQ(prompts.boxes.size(), boxes + 1);

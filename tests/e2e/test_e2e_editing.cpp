@@ -1,6 +1,7 @@
 // Editing on the pages against the simulated unit: what the editor sends is what the unit
 // keeps, so a reconnection loads exactly the edited preset back.
 #include "E2eSupport.h"
+#include "app/MainWidgets.h"
 
 #include "app/RadioGroup.h"
 #include "controls/Lupdown.h"
@@ -77,7 +78,7 @@ TEST_F(EditingE2e, TheUnitKeepsEveryEditAndGivesItBackOnReconnecting)
     const PresetRecord edited = window->model().record();
     ASSERT_EQ(unit.activeRecord(), edited);
 
-    window->bnConnect->click();
+    window->widgets().bnConnect->click();
     ASSERT_TRUE(WaitUntil([&] { return panel2() == QStringLiteral("OffLine"); }));
     // Forget the edits on this side, so that only the unit can bring them back.
     window->model().ResetToDefault();

@@ -3,6 +3,7 @@
 // away. Whatever happens, the editor ends either with the operation done or off-line, with
 // the progress window hidden and the window usable, and a new connection loads a unit.
 #include "PhaseE2e.h"
+#include "app/MainWidgets.h"
 
 #include "sim/FaultInjector.h"
 
@@ -98,7 +99,7 @@ TEST_P(FaultE2e, EndsDoneOrOffLineAndANewConnectionWorks)
         connectAndLoad(unit);
         if (c.phase == Phase::Download) {
             prompts.files = {unitFile()};
-            window->Upload->trigger();
+            window->widgets().Upload->trigger();
             ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
         }
     }
@@ -121,7 +122,7 @@ TEST_P(FaultE2e, EndsDoneOrOffLineAndANewConnectionWorks)
     EXPECT_TRUE(window->isEnabled());
 
     if (window->isOnLine())
-        window->bnConnect->click(); // the user disconnects from the bad line
+        window->widgets().bnConnect->click(); // the user disconnects from the bad line
     ASSERT_EQ(panel2(), QStringLiteral("OffLine"));
     UnitOnPty& fresh = addUnit();
     connectAndLoad(fresh);

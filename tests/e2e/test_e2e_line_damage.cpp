@@ -3,6 +3,7 @@
 // start-up chain, a recall, an upload and a download end, done or stopped with a message,
 // with the window usable; and what they did finish holds exactly what the unit holds.
 #include "PhaseE2e.h"
+#include "app/MainWidgets.h"
 
 #include "model/PresetImage.h"
 #include "model/Presetfiles.h"
@@ -70,7 +71,7 @@ protected:
         connectAndLoad(unit);
         if (phase == Phase::Download) {
             prompts.files = {unitFile()};
-            window->Upload->trigger();
+            window->widgets().Upload->trigger();
             ASSERT_TRUE(
                 WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }, 20000));
         }

@@ -1,6 +1,7 @@
 // Opening a preset file in the editor while on-line, against a simulated unit that keeps
 // its presets in its own image layout.
 #include "PresetE2e.h"
+#include "app/MainWidgets.h"
 
 #include "sim/UnitLayout.h"
 #include "support/DistinctImage.h"
@@ -42,7 +43,7 @@ TEST_F(PresetE2e, OpeningAPresetFileOnLineSetsEveryFieldOfTheUnit)
     const int acksBefore = logCount(QStringLiteral("ACK"));
 
     prompts.files = {path};
-    window->bnOpen->click();
+    window->widgets().bnOpen->click();
     const std::vector<DistinctPreset::Command>& expected = DistinctPreset::FileCommands();
     ASSERT_TRUE(WaitUntil(
         [&] { return logCount(QStringLiteral("ACK")) >= acksBefore + int(expected.size()); }));

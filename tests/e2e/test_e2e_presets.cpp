@@ -1,6 +1,7 @@
 // Recalling and storing presets, the names the unit reports, factory default and the
 // parameter lock, between the editor and a simulated unit.
 #include "PresetE2e.h"
+#include "app/MainWidgets.h"
 
 #include "app/Flockpassword.h"
 #include "app/Flocksetup.h"
@@ -30,14 +31,14 @@ TEST_F(PresetE2e, RecallingRowsTwoAndFiveLoadsThosePresets)
 
     int chunks = logCount(kPresetData);
     for (const Case& c : {Case{2, 1, QStringLiteral("F02")}, Case{5, 4, QStringLiteral("U01")}}) {
-        chooseRow(window->bRecall, *presets.fmRecallPreset, c.row);
+        chooseRow(window->widgets().bRecall, *presets.fmRecallPreset, c.row);
         presets.fmStoreName->btnOK->click();
         chunks += 5;
         ASSERT_TRUE(WaitUntil([&] { return logCount(kPresetData) >= chunks; })) << c.row;
         const std::vector<LCmd> recalls = requestsOf(unit, RECALL_PRESET);
         ASSERT_FALSE(recalls.empty());
         EXPECT_EQ(recalls.back().data, Bytes{uint8_t(c.number)});
-        EXPECT_EQ(window->edPresetNum->text(), c.shown);
+        EXPECT_EQ(window->widgets().edPresetNum->text(), c.shown);
         EXPECT_EQ(unit.unit().presetNumber(), c.number);
     }
     EXPECT_EQ(window->model().name(), "FIRST  ");
@@ -48,7 +49,7 @@ TEST_F(PresetE2e, StoringU03AsABStoresTheActiveSettingsUnderThatName)
 {
     UnitOnPty& unit = addUnit();
     connectAndLoad(unit);
-    chooseRow(window->bStore, *presets.fmStorePreset, 3);
+    chooseRow(window->widgets().bStore, *presets.fmStorePreset, 3);
     QTest::keyClicks(presets.fmStoreName->edName, QStringLiteral("AB"));
     QTest::keyClick(presets.fmStoreName->edName, Qt::Key_Return);
     ASSERT_TRUE(waitForRequests(unit, STORE_PRESET, 1));
@@ -63,7 +64,7 @@ TEST_F(PresetE2e, StoringU03AsABStoresTheActiveSettingsUnderThatName)
     EXPECT_EQ(std::string(stored.name.begin(), stored.name.end()), "AB     ");
     EXPECT_EQ(presets.fmStorePreset->rowName(2), QStringLiteral("AB     "));
     EXPECT_EQ(presets.fmRecallPreset->rowName(6), QStringLiteral("AB     "));
-    EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("U03"));
+    EXPECT_EQ(window->widgets().edPresetNum->text(), QStringLiteral("U03"));
 }
 
 TEST_F(PresetE2e, NamesFromTheUnitFillBothListsAfterEverySaveFlagReset)
@@ -86,11 +87,11 @@ TEST_F(PresetE2e, NamesFromTheUnitFillBothListsAfterEverySaveFlagReset)
             rowAtFirstName.push_back(presets.fmRecallPreset->rowName(6));
     });
     prompts.confirmAnswer = false;
-    window->FactoryDefault->trigger();
+    window->widgets().FactoryDefault->trigger();
     EXPECT_TRUE(requestsOf(unit, FACTORY_DEFAULT).empty()); // Cancel sends nothing
     prompts.confirmAnswer = true;
     const int chunks = logCount(kPresetData);
-    window->FactoryDefault->trigger();
+    window->widgets().FactoryDefault->trigger();
     ASSERT_TRUE(WaitUntil([&] { return logCount(kPresetData) >= chunks + 5; }));
     ASSERT_EQ(rowAtFirstName, std::vector<QString>{QStringLiteral("Default")});
     EXPECT_EQ(presets.fmRecallPreset->rowName(6), QStringLiteral("VOC    "));
@@ -150,7 +151,7 @@ TEST_F(PresetE2e, LockSetupLocksTheUnitForTheNextConnection)
     UnitOnPty& unit = addUnit();
     connectAndLoad(unit);
     TfmLockSetup& setup = *presets.fmLockSetup;
-    window->LockSetup->trigger();
+    window->widgets().LockSetup->trigger();
     ASSERT_TRUE(setup.isVisible());
     QTest::keyClicks(setup.edName, QStringLiteral("zz9"));
     setup.btnOK->click();

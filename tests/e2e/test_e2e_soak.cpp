@@ -2,6 +2,7 @@
 // about one byte in a hundred of the unit's replies damaged. Memory and open files must
 // stay flat once the editor has warmed up. KDE_SOAK_SECONDS sets the length (default 60).
 #include "E2eSupport.h"
+#include "app/MainWidgets.h"
 
 #include "link/Commands.h"
 
@@ -99,7 +100,7 @@ TEST_F(SessionTest, NoisyLongSessionKeepsMemoryAndFilesFlat)
 
     // Warm-up: caches, the font and glyph work, and the debug log filled to its fixed size.
     for (int i = 0; i < DeviceSession::kDebugLogLines; ++i)
-        window->Memo->appendPlainText(QStringLiteral("warm-up"));
+        window->widgets().Memo->appendPlainText(QStringLiteral("warm-up"));
     const int warmUpMs = std::min(10000, seconds * 1000 / 4);
     WaitUntil([] { return false; }, warmUpMs);
     const long rssStart = residentKiB();

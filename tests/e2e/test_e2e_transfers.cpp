@@ -1,6 +1,7 @@
 // Bulk upload of the unit's saved presets into a unit file and bulk download of a unit file
 // into the unit, between the editor and a simulated unit.
 #include "PresetE2e.h"
+#include "app/MainWidgets.h"
 
 #include "app/Frecallpreset.h"
 #include "app/Fstorepreset.h"
@@ -55,7 +56,7 @@ protected:
     Bytes upload(UnitOnPty&, const QString& name)
     {
         prompts.files = {file(name)};
-        window->Upload->trigger();
+        window->widgets().Upload->trigger();
         EXPECT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
         return readFile(file(name));
     }
@@ -71,7 +72,7 @@ TEST_F(TransferE2e, UploadReadsOnlyTheSavedPresetsIntoTheUnitFile)
     connectAndLoad(unit);
 
     prompts.files = {file(QStringLiteral("two.nine"))};
-    window->Upload->trigger();
+    window->widgets().Upload->trigger();
     EXPECT_TRUE(progress.isVisible());
     EXPECT_EQ(progress.progressBar()->maximum(), 2);
     EXPECT_EQ(progress.statusText(), QStringLiteral("Upload preset now , please wait..."));
@@ -114,7 +115,7 @@ TEST_F(TransferE2e, RoundTripThroughAUnitFileRestoresThePresetsByteForByte)
     ASSERT_EQ(upload(unit, QStringLiteral("round.unt")).size(), PresetFiles::kUnitFileSize);
 
     int chunks = logCount(QStringLiteral("PRESET DATA"));
-    window->FactoryDefault->trigger();
+    window->widgets().FactoryDefault->trigger();
     ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("PRESET DATA")) >= chunks + 5; }));
     for (int k : {1, 7, 15})
         ASSERT_FALSE(unit.unit().isSaved(k));
@@ -125,7 +126,7 @@ TEST_F(TransferE2e, RoundTripThroughAUnitFileRestoresThePresetsByteForByte)
         if (progress.statusText() == QStringLiteral("Download preset now , please wait..."))
             downloadBar = value;
     });
-    window->Download->trigger();
+    window->widgets().Download->trigger();
     EXPECT_FALSE(window->isEnabled());
     EXPECT_TRUE(progress.isVisible());
     EXPECT_TRUE(progress.isEnabled()) << "the progress window is not greyed out with the window";
@@ -165,7 +166,7 @@ TEST_F(TransferE2e, RoundTripThroughAUnitFileRestoresThePresetsByteForByte)
     EXPECT_EQ(sent[last + 1].code, RECALL_PRESET);
     EXPECT_EQ(sent[last + 1].data, Bytes{0});
     EXPECT_EQ(sent[last + 2].code, SAVE_FLAG);
-    EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("F01"));
+    EXPECT_EQ(window->widgets().edPresetNum->text(), QStringLiteral("F01"));
 }
 
 TEST_F(TransferE2e, DownloadOfAFileWithoutSavedRecordsOnlyResetsTheUnit)
@@ -181,7 +182,7 @@ TEST_F(TransferE2e, DownloadOfAFileWithoutSavedRecordsOnlyResetsTheUnit)
     out.close();
 
     prompts.files = {file(QStringLiteral("empty.unt"))};
-    window->Download->trigger();
+    window->widgets().Download->trigger();
     ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(window->isEnabled());
@@ -200,11 +201,11 @@ TEST_F(TransferE2e, DownloadOfAFileWithoutSavedRecordsOnlyResetsTheUnit)
 
 TEST_F(TransferE2e, BulkOperationsNeedALinkAndSomethingToUpload)
 {
-    window->Upload->trigger();
-    window->Download->trigger();
+    window->widgets().Upload->trigger();
+    window->widgets().Download->trigger();
     UnitOnPty& unit = addUnit();
     connectAndLoad(unit);
-    window->Upload->trigger();
+    window->widgets().Upload->trigger();
     EXPECT_EQ(prompts.boxes, (std::vector<QString>{QStringLiteral("You Must Connect First !!"),
                                                    QStringLiteral("You Must Connect First !!"),
                                                    QStringLiteral("No Saving Preset Exist!!")}));
@@ -225,8 +226,8 @@ TEST_F(TransferE2e, ASecondBulkOperationCannotStartWhileOneRuns)
             return;
         tried = true;
         prompts.files.append(other); // a dialog a second operation would take
-        window->Upload->trigger();
-        window->Download->trigger();
+        window->widgets().Upload->trigger();
+        window->widgets().Download->trigger();
     });
     const Bytes written = upload(unit, QStringLiteral("first.unt"));
     ASSERT_TRUE(tried);
@@ -249,9 +250,9 @@ TEST_F(TransferE2e, PresetOperationsWaitForARunningUpload)
         if (request.code != READ_PRESET || tried)
             return;
         tried = true;
-        window->bRecall->click();
-        window->bStore->click();
-        window->FactoryDefault->trigger();
+        window->widgets().bRecall->click();
+        window->widgets().bStore->click();
+        window->widgets().FactoryDefault->trigger();
     });
     const Bytes written = upload(unit, QStringLiteral("waited.unt"));
     ASSERT_TRUE(tried);
@@ -286,7 +287,7 @@ TEST_F(TransferE2e, LinkFailureDuringATransferHidesTheProgressAndFreesTheWindow)
                 unit.closeMaster();
         });
         prompts.files = {file(QStringLiteral("lost.unt"))};
-        (download ? window->Download : window->Upload)->trigger();
+        (download ? window->widgets().Download : window->widgets().Upload)->trigger();
         ASSERT_TRUE(WaitUntil([&] { return panel2() == QStringLiteral("OffLine"); }));
         EXPECT_FALSE(progress.isVisible());
         EXPECT_TRUE(window->isEnabled());
@@ -308,7 +309,7 @@ TEST_F(TransferE2e, AFrameTheUnitRefusesStopsTheTransferInsteadOfWaitingForever)
         return std::nullopt;
     });
     prompts.files = {file(QStringLiteral("naked.unt"))};
-    window->Download->trigger();
+    window->widgets().Download->trigger();
     const std::size_t asked = prompts.boxes.size(); // whether to go on
     ASSERT_TRUE(WaitUntil([&] { return transfers.running() == Transfers::Kind::None; }));
     EXPECT_FALSE(progress.isVisible());

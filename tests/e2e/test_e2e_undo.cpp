@@ -1,6 +1,7 @@
 // Undo and redo of live edits, and the A/B switch, against the simulated unit: at every
 // step the unit holds what the editor shows, and only the parameters that differ are sent.
 #include "E2eSupport.h"
+#include "app/MainWidgets.h"
 
 #include "app/EditActions.h"
 #include "app/RadioGroup.h"
@@ -117,7 +118,7 @@ TEST_F(UndoE2e, EveryStepUndoneAndRedoneLeavesTheUnitEqualToTheEditor)
     EXPECT_EQ(find<QSlider>("tbInAGain")->value(), 12) << "the control follows the record";
 
     // Loading the unit's preset again starts a new history.
-    window->bnConnect->click();
+    window->widgets().bnConnect->click();
     connectAndLoad(unit);
     EXPECT_FALSE(history().canUndo());
     EXPECT_FALSE(history().canRedo());
@@ -192,7 +193,7 @@ TEST_F(UndoE2e, OfflineWorkIsOfferedAfterConnecting)
                       PresetFiles::Result::Ok);
             EXPECT_EQ(saved, PackFileImage(work));
         }
-        window->bnConnect->click(); // off-line for the next round
+        window->widgets().bnConnect->click(); // off-line for the next round
         ASSERT_TRUE(WaitUntil([&] { return panel2() == QStringLiteral("OffLine"); }));
     }
 }

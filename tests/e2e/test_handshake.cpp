@@ -2,6 +2,8 @@
 // locked unit, a restart during the scan, an ID TYPE reply from address 0, link errors
 // during the scan and ports that cannot be opened.
 #include "E2eSupport.h"
+#include "app/MainWidgets.h"
+#include "app/UnitSession.h"
 
 #include "app/InstallationReport.h"
 #include "link/Commands.h"
@@ -43,12 +45,12 @@ TEST_F(SessionTest, VersionTextDecidesWhetherTheUnitIsAccepted)
         settings.version = c.version;
         UnitOnPty& unit = addUnit(settings);
         prompts.boxes.clear();
-        window->bnClear->click();
+        window->widgets().bnClear->click();
         bool linkDuringBox = false;
         bool timerDuringBox = true;
         prompts.onBox = [&](const QString&) {
             linkDuringBox = window->link() != nullptr;
-            timerDuringBox = window->tmDisconnect->isActive();
+            timerDuringBox = window->unitSession().offLineTimer()->isActive();
         };
         connectTo(unit);
         if (c.message.isEmpty()) {
@@ -67,11 +69,11 @@ TEST_F(SessionTest, VersionTextDecidesWhetherTheUnitIsAccepted)
         // The box comes first; the link is closed 300 ms after it, outside the handler.
         EXPECT_TRUE(linkDuringBox);
         EXPECT_FALSE(timerDuringBox);
-        EXPECT_TRUE(window->tmDisconnect->isActive());
-        EXPECT_EQ(window->tmDisconnect->interval(), 300);
+        EXPECT_TRUE(window->unitSession().offLineTimer()->isActive());
+        EXPECT_EQ(window->unitSession().offLineTimer()->interval(), 300);
         EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
         ASSERT_TRUE(WaitUntil([&] { return window->link() == nullptr; }, 3000));
-        EXPECT_FALSE(window->tmDisconnect->isActive());
+        EXPECT_FALSE(window->unitSession().offLineTimer()->isActive());
         const std::vector<LCmd> sent = unit.requestsWithoutPolls();
         ASSERT_GE(sent.size(), 3u);
         EXPECT_EQ(sent[1].code, VERSION);
@@ -89,11 +91,11 @@ TEST_F(SessionTest, LockedUnitWaitsForTheUnlockWindowAndAsksNoSavedFlags)
     settings.password = "8359";
     UnitOnPty& unit = addUnit(settings);
     window->session().times.pollInterval = 60000;
-    QSignalSpy unlockDelay(window->tmUnlockDelay, &QTimer::timeout);
+    QSignalSpy unlockDelay(window->unitSession().unlockDelayTimer(), &QTimer::timeout);
     connectTo(unit);
     ASSERT_TRUE(WaitUntil([&] { return logCount(QStringLiteral("LOCK PARAM")) == 1; }));
-    EXPECT_TRUE(window->tmUnlockDelay->isActive());
-    EXPECT_EQ(window->tmUnlockDelay->interval(), 100);
+    EXPECT_TRUE(window->unitSession().unlockDelayTimer()->isActive());
+    EXPECT_EQ(window->unitSession().unlockDelayTimer()->interval(), 100);
     EXPECT_EQ(window->session().pending.current(), PendingOperation::AwaitingUnlock);
     EXPECT_EQ(panel2(), QStringLiteral("OnLine"));
     ASSERT_TRUE(unlockDelay.wait(2000));
@@ -121,7 +123,7 @@ TEST_F(SessionTest, ClickingDuringTheScanStartsAgainWithAFreshLink)
     ASSERT_TRUE(WaitUntil([&] { return unit.countOf(ID_TYPE) == 1; }));
     const LCommProc* firstLink = window->link();
     EXPECT_TRUE(window->session().scanning);
-    window->bnConnect->click();
+    window->widgets().bnConnect->click();
     EXPECT_NE(window->link(), firstLink);
     ASSERT_TRUE(waitForChainEnd());
     EXPECT_EQ(unit.countOf(ID_TYPE), 2);
@@ -205,7 +207,7 @@ TEST_F(SessionTest, PortThatCannotBeOpenedSaysWhyUntilTheNextConnect)
         SCOPED_TRACE(c.port.toStdString());
         prompts.boxes.clear();
         window->setSelectedComPort(c.port);
-        window->bnConnect->click();
+        window->widgets().bnConnect->click();
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes.front(), QStringLiteral("COM Port Error!!"));
         EXPECT_TRUE(window->statusPanelText(0).contains(c.reason))

@@ -1,6 +1,7 @@
 // Replies outside the start-up chain: acknowledgements and their follow-ups, replies too
 // short for their handlers, damaged frames, numbers out of range, and the debug log.
 #include "E2eSupport.h"
+#include "app/MainWidgets.h"
 
 #include "link/Commands.h"
 #include "link/Lcomm.h"
@@ -206,7 +207,7 @@ TEST_F(RepliesTest, DebugLogKeepsTheNewestLinesAndClearEmptiesIt)
     const QStringList lines = LogLines(*window);
     EXPECT_EQ(lines.size(), DeviceSession::kDebugLogLines);
     EXPECT_EQ(lines.back(), QStringLiteral("ACK"));
-    window->bnClear->click();
+    window->widgets().bnClear->click();
     EXPECT_TRUE(LogLines(*window).isEmpty());
 }
 

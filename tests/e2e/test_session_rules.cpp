@@ -1,6 +1,8 @@
 // Rules that keep one session's leftovers out of the next, and replies that must change
 // nothing: what a user would never see working, only failing.
 #include "PresetE2e.h"
+#include "app/MainWidgets.h"
+#include "app/UnitSession.h"
 
 #include "app/Flockpassword.h"
 
@@ -39,9 +41,9 @@ TEST_F(SessionRules, AConnectDiscardsAStoreLeftPendingOffLine)
 TEST_F(SessionRules, AConnectStopsTheOffLineTimerOfTheSessionBefore)
 {
     UnitOnPty& unit = addUnit();
-    window->tmDisconnect->start(); // as a rejected unit leaves it
+    window->unitSession().offLineTimer()->start(); // as a rejected unit leaves it
     connectAndLoad(unit);
-    waitAWhile(window->tmDisconnect->interval() + 200);
+    waitAWhile(window->unitSession().offLineTimer()->interval() + 200);
     EXPECT_TRUE(window->isOnLine());
 }
 
@@ -79,11 +81,11 @@ TEST_F(SessionRules, NoUnlockWindowAfterDisconnectingFromALockedUnit)
     UnitSettings settings;
     settings.password = "AB12";
     UnitOnPty& unit = addUnit(settings);
-    QObject::connect(window->Memo, &QPlainTextEdit::textChanged, window.get(), [this] {
-        if (window->Memo->toPlainText().endsWith(QStringLiteral("LOCK PARAM")))
+    QObject::connect(window->widgets().Memo, &QPlainTextEdit::textChanged, window.get(), [this] {
+        if (window->widgets().Memo->toPlainText().endsWith(QStringLiteral("LOCK PARAM")))
             QTimer::singleShot(0, window.get(), [this] {
                 if (window->isOnLine())
-                    window->bnConnect->click();
+                    window->widgets().bnConnect->click();
             });
     });
     connectTo(unit);
@@ -119,11 +121,11 @@ TEST_F(SessionRules, TheSessionTraceHoldsBothDirectionsOfEverySession)
     QTemporaryDir dir;
     UnitOnPty& unit = addUnit();
     connectAndLoad(unit);
-    window->bnConnect->click();
+    window->widgets().bnConnect->click();
     connectAndLoad(unit);
     const QString path = dir.filePath(QStringLiteral("trace.txt"));
     prompts.files = {path};
-    window->SaveTrace->trigger();
+    window->widgets().SaveTrace->trigger();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromLatin1(file.readAll());
@@ -143,16 +145,16 @@ TEST_F(SessionRules, CtrlKConnectsAndDisconnectsAndTheEntriesSayWhatTheyDo)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_EQ(window->ConnectItem->text(), QStringLiteral("&Connect"));
-    EXPECT_EQ(window->bnConnect->toolTip(), QStringLiteral("Connect to the unit"));
+    EXPECT_EQ(window->widgets().ConnectItem->text(), QStringLiteral("&Connect"));
+    EXPECT_EQ(window->widgets().bnConnect->toolTip(), QStringLiteral("Connect to the unit"));
     chunksBeforeConnect = logCount(QStringLiteral("PRESET DATA"));
     QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(waitForChainEnd());
-    EXPECT_EQ(window->ConnectItem->text(), QStringLiteral("&Disconnect"));
-    EXPECT_EQ(window->bnConnect->toolTip(), QStringLiteral("Disconnect from the unit"));
+    EXPECT_EQ(window->widgets().ConnectItem->text(), QStringLiteral("&Disconnect"));
+    EXPECT_EQ(window->widgets().bnConnect->toolTip(), QStringLiteral("Disconnect from the unit"));
     QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
-    EXPECT_EQ(window->ConnectItem->text(), QStringLiteral("&Connect"));
+    EXPECT_EQ(window->widgets().ConnectItem->text(), QStringLiteral("&Connect"));
 }
 
 // Going off-line, or closing the program, while a request waits for its answer and more
@@ -176,7 +178,7 @@ TEST_F(SessionRules, LeavingABusyLineStillReleasesTheUnitLast)
         if (closeProgram)
             window->close();
         else
-            window->bnConnect->click();
+            window->widgets().bnConnect->click();
         ASSERT_TRUE(WaitUntil([&] { return unit.countOf(RELEASE) == 1; }));
         waitAWhile(200);
         EXPECT_EQ(unit.requests().back().code, RELEASE);

@@ -2,6 +2,7 @@
 // chain in order, the on-line state from the VERSION reply on, and the unit's active
 // preset in the model at the end.
 #include "E2eSupport.h"
+#include "app/MainWidgets.h"
 
 #include "app/PresetNames.h"
 #include "link/Commands.h"
@@ -56,7 +57,7 @@ TEST_F(SessionTest, StartUpChainRunsInOrderAndLoadsTheActivePreset)
         if (request.code != POLL)
             panelAt.push_back(panel2());
     });
-    const QColor offLineColour = window->StatusBar->palette().color(QPalette::Window);
+    const QColor offLineColour = window->widgets().StatusBar->palette().color(QPalette::Window);
     connectAndLoad(unit);
 
     const std::vector<LCmd> sent = unit.requestsWithoutPolls();
@@ -78,7 +79,7 @@ TEST_F(SessionTest, StartUpChainRunsInOrderAndLoadsTheActivePreset)
     EXPECT_EQ(panelAt[1], QStringLiteral("OffLine"));
     for (std::size_t i = 2; i < panelAt.size(); ++i)
         EXPECT_EQ(panelAt[i], QStringLiteral("OnLine")) << i;
-    EXPECT_EQ(window->StatusBar->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(window->widgets().StatusBar->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_NE(offLineColour, QColor(255, 0, 0));
 
     const LUnitControl& model = window->model();
@@ -90,9 +91,9 @@ TEST_F(SessionTest, StartUpChainRunsInOrderAndLoadsTheActivePreset)
     EXPECT_TRUE(model.IsSaved(2));
     EXPECT_FALSE(model.IsSaved(3));
     EXPECT_EQ(window->session().currentPresetNumber, 6);
-    EXPECT_EQ(window->edPresetNum->text(), QStringLiteral("U03"));
+    EXPECT_EQ(window->widgets().edPresetNum->text(), QStringLiteral("U03"));
     // The strip shows the name as the preset lists do.
-    EXPECT_EQ(window->edPreset->text(),
+    EXPECT_EQ(window->widgets().edPreset->text(),
               PresetNames::Shown(QString::fromLatin1(unit.activeRecord().name.data(), 7)));
 
     // One log line per reply, with its word.
@@ -126,10 +127,10 @@ TEST_F(SessionTest, ConnectButtonWhileOnLineReleasesTheUnitAndGoesOffLine)
     UnitOnPty& unit = addUnit();
     connectAndLoad(unit);
     ASSERT_TRUE(WaitUntil([&] { return !window->link()->IsBusy(); }));
-    window->bnConnect->click();
+    window->widgets().bnConnect->click();
     EXPECT_EQ(window->link(), nullptr);
     EXPECT_EQ(panel2(), QStringLiteral("OffLine"));
-    EXPECT_NE(window->StatusBar->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_NE(window->widgets().StatusBar->palette().color(QPalette::Window), QColor(255, 0, 0));
     // Released to every unit, written just before the link closed.
     const bool released = WaitUntil([&] { return unit.countOf(RELEASE) >= 1; });
     ASSERT_TRUE(released) << "RELEASE frames seen: " << unit.countOf(RELEASE);
