@@ -56,6 +56,8 @@ CompareWindow::CompareWindow(PresetHost& host, QWidget* parent) : QDialog(parent
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->addWidget(m_list, 2, 0, 1, 3);
     m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("lbCompareSummary"));
+    m_summary->setWordWrap(true);
     grid->addWidget(m_summary, 3, 0, 1, 2);
     m_send = new QPushButton(tr("Send B to the Unit"), this);
     m_send->setObjectName(QStringLiteral("btnSendDifferences"));
