@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -54,6 +56,8 @@ CompareWindow::CompareWindow(PresetHost& host, QWidget* parent) : QDialog(parent
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->addWidget(m_list, 2, 0, 1, 3);
     m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("lbCompareSummary"));
+    m_summary->setWordWrap(true);
     grid->addWidget(m_summary, 3, 0, 1, 2);
     m_send = new QPushButton(tr("Send B to the Unit"), this);
     m_send->setObjectName(QStringLiteral("btnSendDifferences"));
@@ -69,12 +73,23 @@ CompareWindow::CompareWindow(PresetHost& host, QWidget* parent) : QDialog(parent
     buttons->addWidget(close);
     grid->addLayout(buttons, 3, 2);
     resize(620, 460);
+    // The session changes under the window: the unit's presets come with its saved flags
+    // and names and go with the link.
+    m_watch = new QTimer(this);
+    m_watch->setInterval(300);
+    connect(m_watch, &QTimer::timeout, this, &CompareWindow::watchUnit);
+    m_watch->start();
+    m_retry = new QTimer(this);
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(200);
+    connect(m_retry, &QTimer::timeout, this, &CompareWindow::refresh);
 
     rebuildSources();
     choose(0, kEditor);
     choose(1, kUnit);
-    for (QComboBox* side : m_side)
-        connect(side, &QComboBox::currentIndexChanged, this, &CompareWindow::refresh);
+    for (int side = 0; side < 2; ++side)
+        connect(m_side[side], &QComboBox::currentIndexChanged, this,
+                [this, side] { onChosen(side); });
     connect(openPreset, &QPushButton::clicked, this, &CompareWindow::openPresetFile);
     connect(openUnit, &QPushButton::clicked, this, &CompareWindow::openUnitFile);
     connect(m_send, &QPushButton::clicked, this, &CompareWindow::sendDifferences);
@@ -95,34 +110,81 @@ CompareWindow::Source CompareWindow::unitSource() const
 
 void CompareWindow::rebuildSources()
 {
-    // The editor and the unit are read again each time: both change while the window is up.
     if (m_sources.size() < 2)
         m_sources.resize(2);
     m_sources[kEditor] = editorSource();
     m_sources[kUnit] = unitSource();
-    for (QComboBox* side : m_side) {
-        const QSignalBlocker quiet(side);
-        const int current = side->currentIndex();
-        side->clear();
-        for (const Source& source : m_sources)
-            side->addItem(source.label);
-        side->setCurrentIndex(current < 0 ? 0 : current);
+    m_unitState = unitPresetsState();
+    rebuildItems();
+}
+
+void CompareWindow::rebuildItems()
+{
+    const bool online = m_host.hasLink();
+    const SavedFlags& saved = m_host.model().savedFlags();
+    for (int side = 0; side < 2; ++side) {
+        QComboBox* box = m_side[side];
+        const QSignalBlocker quiet(box);
+        const int current = chosen(side);
+        box->clear();
+        auto add = [&](int index) { box->addItem(m_sources[std::size_t(index)].label, index); };
+        add(kEditor);
+        add(kUnit);
+        for (int k = 0; k < Preset::kUserPresets; ++k) {
+            const int number = k + Preset::kFirstUserPreset;
+            // A preset no longer saved stays only where it is chosen.
+            if (!saved[std::size_t(k)] &&
+                (current < 0 || m_sources[std::size_t(current)].storedPreset != number))
+                continue;
+            add(unitPresetSource(number));
+            if (online)
+                continue;
+            auto* items = qobject_cast<QStandardItemModel*>(box->model());
+            QStandardItem* item = items ? items->item(box->count() - 1) : nullptr;
+            if (item) {
+                item->setEnabled(false);
+                item->setToolTip(tr("Off-line: the unit's presets cannot be read."));
+            }
+        }
+        for (std::size_t index = 2; index < m_sources.size(); ++index)
+            if (m_sources[index].storedPreset == 0)
+                add(int(index));
+        const int row = box->findData(current);
+        box->setCurrentIndex(row < 0 ? 0 : row);
     }
 }
 
 int CompareWindow::addSource(const Source& source)
 {
     m_sources.push_back(source);
-    for (QComboBox* side : m_side) {
-        const QSignalBlocker quiet(side);
-        side->addItem(source.label);
-    }
+    rebuildItems();
     return int(m_sources.size()) - 1;
 }
 
 void CompareWindow::choose(int side, int index)
 {
-    m_side[side]->setCurrentIndex(index);
+    const int row = m_side[side]->findData(index);
+    if (row < 0)
+        return;
+    {
+        const QSignalBlocker quiet(m_side[side]);
+        m_side[side]->setCurrentIndex(row);
+    }
+    onChosen(side);
+}
+
+int CompareWindow::chosen(int side) const
+{
+    const QVariant data = m_side[side]->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+void CompareWindow::onChosen(int side)
+{
+    const int index = chosen(side);
+    // Choosing a unit preset whose reading failed tries again.
+    if (index >= 0)
+        m_sources[std::size_t(index)].failure.clear();
     refresh();
 }
 
@@ -130,16 +192,21 @@ void CompareWindow::refresh()
 {
     m_sources[kEditor] = editorSource();
     m_sources[kUnit] = unitSource();
-    const Source& a = m_sources[std::size_t(std::max(0, m_side[0]->currentIndex()))];
-    const Source& b = m_sources[std::size_t(std::max(0, m_side[1]->currentIndex()))];
-    const auto differences = PresetFields::Compare(a.image, b.image, a.withLive && b.withLive);
     m_list->clear();
+    m_send->setEnabled(false);
+    if (!chosenAreRead())
+        return;
+    const Source& a = m_sources[std::size_t(std::max(0, chosen(0)))];
+    const Source& b = m_sources[std::size_t(std::max(0, chosen(1)))];
+    const auto differences = PresetFields::Compare(a.image, b.image, a.withLive && b.withLive);
     for (const PresetFields::Difference& d : differences)
         new QTreeWidgetItem(m_list, {QString::fromStdString(d.what), QString::fromStdString(d.a),
                                      QString::fromStdString(d.b)});
     m_summary->setText(differences.empty() ? tr("A and B are the same.")
                                            : tr("%1 parameters differ.").arg(differences.size()));
-    m_send->setEnabled(m_host.hasLink() && !(targetRecord() == m_host.model().record()));
+    // Parameter commands sent during a reading would take the acknowledgement it waits for.
+    m_send->setEnabled(m_host.hasLink() && m_readingSource < 0 &&
+                       !(targetRecord() == m_host.model().record()));
 }
 
 QStringList CompareWindow::shownDifferences() const
@@ -206,7 +273,7 @@ void CompareWindow::openUnitFile()
 
 PresetRecord CompareWindow::targetRecord() const
 {
-    const Source& b = m_sources[std::size_t(std::max(0, m_side[1]->currentIndex()))];
+    const Source& b = m_sources[std::size_t(std::max(0, chosen(1)))];
     PresetRecord target = m_host.model().record();
     UnpackPresetImage(b.image, target);
     if (!b.withLive) {
@@ -220,7 +287,7 @@ PresetRecord CompareWindow::targetRecord() const
 
 void CompareWindow::sendDifferences()
 {
-    if (!m_host.hasLink())
+    if (!m_host.hasLink() || m_readingSource >= 0)
         return;
     const int sent = m_host.model().ApplyDifferences(targetRecord());
     m_host.refreshFromModel();

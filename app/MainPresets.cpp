@@ -299,6 +299,30 @@ void MainPresets::expectNotice(PendingOperation operation, const QString& text)
     m_notice = text;
 }
 
+QString MainPresets::readStoredPreset(int presetNumber, StoredPresetDone done)
+{
+    if (!hasLink()) {
+        done(false, PresetImage{}, tr("The unit is off-line: its presets cannot be read."));
+        return QString();
+    }
+    // The unit answers one operation at a time: the reading waits for the one under way
+    // rather than take the acknowledgement it waits for.
+    if (transfers->running() != Transfers::Kind::None)
+        return tr("Waiting for the transfer to finish...");
+    if (m_main.readingUnitSettings())
+        return tr("Waiting until the unit's settings are read...");
+    if (pendingOperation() != PendingOperation::None)
+        return tr("Waiting for the unit to finish the last operation...");
+    if (!transfers->ReadStored(presetNumber, done))
+        done(false, PresetImage{}, tr("%1 is not a user preset.").arg(presetNumber));
+    return QString();
+}
+
+QString MainPresets::listedName(int presetNumber) const
+{
+    return fmRecallPreset->shownName(presetNumber);
+}
+
 void MainPresets::onCompleted(PendingOperation operation)
 {
     if (operation == PendingOperation::None || operation != m_noticeFor)

@@ -50,6 +50,8 @@ public:
     QString portName() const override;
     void backUpThen(const QString& what, bool replaces, std::function<void()> operation) override;
     void expectNotice(PendingOperation operation, const QString& text) override;
+    QString readStoredPreset(int presetNumber, StoredPresetDone done) override;
+    QString listedName(int presetNumber) const override;
 
     TfmStoreName* fmStoreName = nullptr;
     TfmLockSetup* fmLockSetup = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PendingOps.h"
+#include "model/PresetImage.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,4 +68,16 @@ public:
     /// Shows text as a short notice once the unit acknowledges operation; by default
     /// nothing.
     virtual void expectNotice(PendingOperation operation, const QString& text);
+
+    /// Called once when reading a stored preset ends: its image (status byte first), or why
+    /// it stopped, in the user's terms.
+    using StoredPresetDone =
+        std::function<void(bool ok, const PresetImage& image, const QString& why)>;
+    /// Starts reading stored user preset presetNumber (4..19) from the unit, leaving the
+    /// unit's active preset and the editor's settings alone; done follows once. Returns
+    /// an empty text when the reading started, else what it waits for (another operation
+    /// runs) and done is not called. By default nothing can be read, and done says so.
+    virtual QString readStoredPreset(int presetNumber, StoredPresetDone done);
+    /// The name the preset lists show for presetNumber; by default none.
+    virtual QString listedName(int presetNumber) const;
 };

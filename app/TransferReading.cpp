@@ -1,6 +1,8 @@
 // Reading stored user presets one after the other (READ PRESET, then five ROM DATA chunks):
-// the upload, the backup and the read-back after writing all do it the same way.
+// the upload, the backup, the read-back after writing and a single preset for Compare all do
+// it the same way.
 #include "app/PresetHost.h"
+#include "app/PresetNames.h"
 #include "app/Transfers.h"
 #include "controls/Fprogress.h"
 #include "link/Commands.h"
@@ -10,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kFirstUser = Preset::kFirstUserPreset;
@@ -56,6 +59,34 @@ void Transfers::startReading(Reading purpose, const SavedFlags& which, const QSt
     sendReadPreset(m_host.UnitAddress());
 }
 
+bool Transfers::ReadStored(int presetNumber, ReadDone done)
+{
+    const int user = presetNumber - kFirstUser;
+    if (m_running != Kind::None || user < 0 || user >= Preset::kUserPresets || !done)
+        return false;
+    m_running = Kind::ReadOne;
+    m_readDone = std::move(done);
+    SavedFlags which{};
+    which[std::size_t(user)] = true;
+    startReading(
+        Reading::One, which,
+        tr("Reading %1 from the unit, please wait...").arg(PresetNames::Label(presetNumber)));
+    return true;
+}
+
+void Transfers::oneRead(bool ok, const QString& why)
+{
+    PresetImage image{};
+    const auto slot =
+        std::size_t(std::find(m_readSet.begin(), m_readSet.end(), true) - m_readSet.begin());
+    if (ok && slot < m_readBank.size())
+        std::copy_n(m_readBank[slot].begin() + 1, Preset::kImageSize, image.begin());
+    finish(false);
+    // Taken first: the caller may start the next reading from in here.
+    if (ReadDone done = std::exchange(m_readDone, nullptr))
+        done(ok, image, why);
+}
+
 void Transfers::sendReadPreset(uint8_t to)
 {
     // The acknowledgement's follow-up asks for chunk 0.
@@ -98,6 +129,9 @@ void Transfers::readingDone()
         return;
     case Reading::Backup:
         backupRead();
+        return;
+    case Reading::One:
+        oneRead(true, QString());
         return;
     case Reading::Verify:
         if (m_running == Kind::StoreCheck)

@@ -250,20 +250,30 @@ bool Transfers::inFlight() const
 
 void Transfers::Abandon()
 {
-    if (inFlight())
-        finish(false);
+    if (!inFlight())
+        return;
+    if (m_running == Kind::ReadOne) {
+        oneRead(false, tr("Reading %1 stopped: the unit went off-line.")
+                           .arg(PresetNames::Label(m_readNumber)));
+        return;
+    }
+    finish(false);
 }
 
 void Transfers::OnRefused()
 {
     if (!inFlight())
         return;
-    const QString report = stoppedReport();
-    finish(false);
     // The follow-up of the refused step must not run at some later acknowledgement.
     const PendingOperation pending = m_host.pendingOperation();
     if (pending == PendingOperation::UploadStep || pending == PendingOperation::DownloadStep)
         m_host.setPendingOperation(PendingOperation::None);
+    if (m_running == Kind::ReadOne) {
+        oneRead(false, tr("The unit refused to send %1.").arg(PresetNames::Label(m_readNumber)));
+        return;
+    }
+    const QString report = stoppedReport();
+    finish(false);
     m_host.prompts().information(m_host.mainWindow(), QString(),
                                  tr("The unit refused the transfer; it has stopped.") +
                                      QLatin1Char('\n') + report);
@@ -273,6 +283,10 @@ void Transfers::OnLinkLost(const QString& why)
 {
     if (!inFlight())
         return;
+    if (m_running == Kind::ReadOne) {
+        oneRead(false, tr("Reading %1 stopped: %2.").arg(PresetNames::Label(m_readNumber), why));
+        return;
+    }
     const QString report = stoppedReport();
     QString stopped = tr("%1 stopped: %2.").arg(m_guarded, why);
     if (m_running == Kind::Upload)

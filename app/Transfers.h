@@ -31,7 +31,12 @@ public:
         Download,
         Backup,     //!< a backup before a factory default or a store
         StoreCheck, //!< reading back a preset just stored
+        ReadOne,    //!< one stored preset for a window that shows it (Compare)
     };
+
+    /// Called once when reading one stored preset ends: its image (status byte first), or
+    /// why it stopped, in the user's terms.
+    using ReadDone = std::function<void(bool ok, const PresetImage& image, const QString& why)>;
 
     /// tmUpload is the timer that separates the end of an upload from its
     /// file dialog; the lists are the Recall Preset and Store Preset windows; backups is
@@ -53,6 +58,11 @@ public:
     /// The unit acknowledged storing user preset presetNumber: reads it back and compares it
     /// with the editor's settings.
     void CheckStored(int presetNumber);
+
+    /// Reads stored preset presetNumber (4..19) into done, leaving the unit's active preset
+    /// and the editor's settings alone. False, and done never called, when another transfer
+    /// runs or presetNumber is no user preset.
+    bool ReadStored(int presetNumber, ReadDone done);
 
     /// ROM DATA reply: one chunk of the stored preset being read.
     void OnRomData(uint8_t from, const std::vector<uint8_t>& payload);
@@ -95,13 +105,16 @@ private:
         None,
         Upload,
         Backup,
-        Verify
+        Verify,
+        One
     };
 
     // reading stored presets (TransferReading.cpp)
     void startReading(Reading purpose, const SavedFlags& which, const QString& status);
     void sendReadPreset(uint8_t to);
     void readingDone();
+    /// The reading of one preset ended: hands its image, or why it stopped, to its caller.
+    void oneRead(bool ok, const QString& why);
     // backups and read-back (TransferGuard.cpp)
     void startBackup();
     void backupRead();
@@ -146,4 +159,5 @@ private:
     QString m_guarded;                   //!< what waits for the backup, in the user's words
     std::function<void()> m_afterBackup; //!< runs once the backup is written
     PresetImage m_storedWant{};          //!< what a store should have kept
+    ReadDone m_readDone;                 //!< who waits for the one preset being read
 };
