@@ -12,6 +12,7 @@
 class LMyFFTDraw;
 class LUnitControl;
 class PipeIndicator;
+class QLabel;
 class QPushButton;
 class TMyPEQ;
 
@@ -104,6 +105,8 @@ public:
     /// Registers the key buttons (up, normal, down) and the eleven key pipes.
     void addKeys(const std::array<QPushButton*, 3>& buttons,
                  const std::array<PipeIndicator*, 11>& pipes);
+    /// Registers the label that shows the key shift as a number beside the pipes.
+    void addKeyNumber(QLabel* number);
 
     /// The row of a parameter of a channel, or nullptr when that channel has none.
     const Binding* row(Param param, int channel) const;
@@ -121,6 +124,8 @@ public:
     /// Key buttons by their Tag (0 up, 1 normal, 2 down) and the pipes by key value.
     const std::array<QPointer<QPushButton>, 3>& keyButtons() const { return m_keyButtons; }
     PipeIndicator* pipe(int key) const;
+    /// The key shift's number label, or nullptr.
+    QLabel* keyNumber() const;
 
 private:
     std::vector<Binding> m_rows;
@@ -128,6 +133,7 @@ private:
     std::array<ChannelWidgets, 6> m_channels;
     std::array<QPointer<QPushButton>, 3> m_keyButtons;
     std::array<QPointer<PipeIndicator>, 11> m_pipes;
+    QPointer<QLabel> m_keyNumber;
 };
 
 /// Text helpers for the value boxes, which may be edit boxes or caption labels.
