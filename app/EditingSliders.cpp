@@ -35,11 +35,12 @@ void ParameterEditing::sliderChanged(QObject* sender, std::initializer_list<Para
             moveQuietly(bar, allowed);
     }
     const int position = bar->value();
-    // Say why a gain did not go where it was moved; a later free move takes the note away.
+    // Say why a gain did not go where it was moved; any later move of the bar, a refresh's
+    // included, takes the note away.
     if (held)
         StopNotes::show(m_window, {row->box, row->twinBox},
                         StopNotes::gainAtLimit(row->channel, Scales::GainCodeOfPosition(position)));
-    else if (!m_updating && row->hold)
+    else if (row->hold)
         StopNotes::clear({row->box, row->twinBox});
     Q_ASSERT(row->box);
     BindingText::set(row->box, textOf(row->text, position));

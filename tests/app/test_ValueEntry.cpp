@@ -1,6 +1,7 @@
 // Values typed into the boxes beside the sliders and limit up-downs, the key shift's number
 // and the notes that say why a gain or limit stopped.
 #include "EditingFixture.h"
+#include "app/EditActions.h"
 #include "app/ParameterEditing.h"
 #include "app/TypedValue.h"
 #include "controls/Lupdown.h"
@@ -256,6 +257,24 @@ TEST_F(ValueEntryTest, AGainOrLimitThatStopsSaysWhy)
     EXPECT_EQ(window->statusPanelText(0),
               QString::fromUtf8("話筒限制器停在 -5 dB：它不能低於話筒增益 -5 dB。"));
     window->Language->trigger();
+}
+
+// Off-line a typed value is an edit like a drag: the model and the control change, and Undo
+// takes it back.
+TEST(ValueEntryOffLine, ATypedValueIsAnOrdinaryEdit)
+{
+    FakePrompts prompts;
+    TfmMain window(prompts);
+    ASSERT_FALSE(window.isOnLine());
+    auto* box = window.findControl<QLineEdit>(QStringLiteral("edOut1Gain"));
+    ASSERT_NE(box, nullptr);
+    typeInto(box, QStringLiteral("-6dB"));
+    EXPECT_EQ(window.model().gain(1, 0), 78);
+    EXPECT_EQ(window.findControl<QSlider>(QStringLiteral("tbOut1Gain"))->value(), 12);
+    ASSERT_TRUE(window.editActions().undoAction()->isEnabled());
+    window.editActions().undoAction()->trigger();
+    EXPECT_EQ(window.model().gain(1, 0), 90);
+    EXPECT_EQ(box->text(), QStringLiteral("  +0dB"));
 }
 
 } // namespace
