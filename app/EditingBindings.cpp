@@ -92,6 +92,12 @@ ClickPanel* BindingTable::mute() const
     return m_mute;
 }
 
+void BindingTable::addKeyNumber(QLabel* number)
+{
+    Q_ASSERT_X(number, "BindingTable::addKeyNumber", "a missing key number");
+    m_keyNumber = number;
+}
+
 const Binding* BindingTable::row(Param param, int channel) const
 {
     for (const Binding& r : m_rows)
@@ -136,6 +142,11 @@ int BindingTable::channelOfGraph(const QObject* sender) const
 PipeIndicator* BindingTable::pipe(int key) const
 {
     return key >= 0 && key < int(m_pipes.size()) ? m_pipes[std::size_t(key)].data() : nullptr;
+}
+
+QLabel* BindingTable::keyNumber() const
+{
+    return m_keyNumber.data();
 }
 
 namespace BindingText {

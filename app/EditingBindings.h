@@ -13,6 +13,7 @@ class ClickPanel;
 class LMyFFTDraw;
 class LUnitControl;
 class PipeIndicator;
+class QLabel;
 class QPushButton;
 class TMyPEQ;
 
@@ -107,6 +108,8 @@ public:
                  const std::array<PipeIndicator*, 11>& pipes);
     /// Registers the MIC & MUSIC mute panel of the preset strip.
     void addMute(ClickPanel* panel);
+    /// Registers the label that shows the key shift as a number beside the pipes.
+    void addKeyNumber(QLabel* number);
 
     /// The row of a parameter of a channel, or nullptr when that channel has none.
     const Binding* row(Param param, int channel) const;
@@ -126,6 +129,8 @@ public:
     PipeIndicator* pipe(int key) const;
     /// The mute panel, or nullptr before the preset strip is built.
     ClickPanel* mute() const;
+    /// The key shift's number label, or nullptr.
+    QLabel* keyNumber() const;
 
 private:
     std::vector<Binding> m_rows;
@@ -134,6 +139,7 @@ private:
     std::array<QPointer<QPushButton>, 3> m_keyButtons;
     std::array<QPointer<PipeIndicator>, 11> m_pipes;
     QPointer<ClickPanel> m_mute;
+    QPointer<QLabel> m_keyNumber;
 };
 
 /// Text helpers for the value boxes, which may be edit boxes or caption labels.

@@ -1,6 +1,7 @@
 // The check boxes and radio groups, the key shift and mute.
 #include "app/ControlLookup.h"
 #include "app/Fmain.h"
+#include "app/KeyNumber.h"
 #include "app/ParameterEditing.h"
 #include "app/RadioGroup.h"
 #include "controls/ClickPanel.h"
@@ -68,6 +69,7 @@ void ParameterEditing::stepKey(int button)
         moveTo(Scales::kKeyNoShift);
     else if (button == KeyDown && key > kKeyLowest)
         moveTo(key - 1);
+    KeyNumber::show(m_table, key);
     // Sent also when the key stayed where it was, so a press always tells the unit.
     if (!m_updating)
         model().SetKeyShift(key);

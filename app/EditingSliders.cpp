@@ -2,6 +2,7 @@
 #include "app/EditingSupport.h"
 #include "app/Fmain.h"
 #include "app/ParameterEditing.h"
+#include "app/StopNotes.h"
 #include "controls/Lupdown.h"
 #include "model/Lunitcontrol.h"
 #include "model/Scales.h"
@@ -26,12 +27,21 @@ void ParameterEditing::sliderChanged(QObject* sender, std::initializer_list<Para
     // A filter's text, curve and model are all set by the refresh itself.
     if (row->curve != CurvePart::None && m_updating)
         return;
+    bool held = false;
     if (!m_updating && row->hold) {
         const int allowed = row->hold(model(), bar->value());
-        if (allowed != bar->value())
+        held = allowed != bar->value();
+        if (held)
             moveQuietly(bar, allowed);
     }
     const int position = bar->value();
+    // Say why a gain did not go where it was moved; any later move of the bar, a refresh's
+    // included, takes the note away.
+    if (held)
+        StopNotes::show(m_window, {row->box, row->twinBox},
+                        StopNotes::gainAtLimit(row->channel, Scales::GainCodeOfPosition(position)));
+    else if (row->hold)
+        StopNotes::clear({row->box, row->twinBox});
     Q_ASSERT(row->box);
     BindingText::set(row->box, textOf(row->text, position));
     if (row->secondBox)
@@ -63,7 +73,8 @@ void ParameterEditing::limitChanging(QObject* sender, int requested,
     const int group = 0;
     const int number = row->channel;
     const int before = upDown->position();
-    int position = qBound(upDown->minimum(), requested, upDown->maximum());
+    const int wanted = qBound(upDown->minimum(), requested, upDown->maximum());
+    int position = wanted;
     // The limit may not fall below the gain: the click stops at the gain.
     const int gainCode = model().gain(group, number);
     if (Scales::LimitCodeOfPosition(position) < gainCode)
@@ -72,6 +83,11 @@ void ParameterEditing::limitChanging(QObject* sender, int requested,
     const int code = Scales::LimitCodeOfPosition(position);
     // Called from the changing event, this also replaces the requested position.
     upDown->setPosition(position);
+    if (position != wanted)
+        StopNotes::show(m_window, {row->box, row->twinBox},
+                        StopNotes::limitAtGain(row->channel, code));
+    else
+        StopNotes::clear({row->box, row->twinBox});
     // A click that changes nothing (at the end of the range, or held at the gain) sends
     // nothing; every click that moves the control is stored and sent.
     if (position == before && code == model().limit(group, number))

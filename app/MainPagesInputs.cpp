@@ -10,6 +10,7 @@
 #include "widgets/PipeIndicator.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QObject>
 #include <QPushButton>
 
@@ -69,13 +70,19 @@ void keyShift(BindingTable& table, QWidget* panel)
     constexpr int kPipeWidth = 12;
     constexpr int kPipeStep = 18;
     const int left = (key->width() - (10 * kPipeStep + kPipeWidth)) / 2;
+    // The shift as a number, just above the pipes.
+    constexpr int kNumberHeight = 18;
+    QLabel* number = caption(key, "lKeyNumber", QStringLiteral("0"),
+                             QRect(left, 24, 10 * kPipeStep + kPipeWidth, kNumberHeight));
+    table.addKeyNumber(number);
     std::array<PipeIndicator*, 11> pipes{};
     for (int i = 0; i <= 10; ++i) {
         auto* pipe = new PipeIndicator(key);
         pipes[std::size_t(i)] = pipe;
         pipe->setObjectName(QStringLiteral("ipKey%1").arg(i));
         setTag(pipe, i);
-        pipe->setGeometry(left + i * kPipeStep, 26, kPipeWidth, 120);
+        pipe->setGeometry(left + i * kPipeStep, 26 + kNumberHeight, kPipeWidth,
+                          120 - kNumberHeight);
     }
     struct Button
     {

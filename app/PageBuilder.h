@@ -53,7 +53,8 @@ InstrumentPanel* titledPanel(QWidget* page, const char* name, const QString& tit
 QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                 Qt::Alignment alignment = Qt::AlignHCenter);
 
-/// A read-only value box (the user never types into one) with its Tag and design text.
+/// A read-only value box with its Tag and design text; ValueEntry later lets the user type
+/// a value into the boxes of the bound sliders and up-downs.
 QLineEdit* valueBox(QWidget* parent, const char* name, int tag, const QString& text,
                     const QRect& geometry);
 

@@ -1,6 +1,7 @@
 #include "app/ParameterEditing.h"
 
 #include "app/Fmain.h"
+#include "app/ValueEntry.h"
 
 ParameterEditing::ParameterEditing(TfmMain& window) : m_window(window)
 {}
@@ -17,4 +18,5 @@ void ParameterEditing::connectHandlers()
     connectSliders();
     connectChoices();
     connectCurveEditing();
+    ValueEntry::attach(*this);
 }

@@ -32,7 +32,8 @@ public:
     /// Makes the six response computations for the graphs the pages registered; call once
     /// the pages exist.
     void createPlots();
-    /// Connects every bound control and graph to its handler; call once the model exists.
+    /// Connects every bound control and graph to its handler and lets the value boxes take
+    /// typed values; call once the model exists.
     void connectHandlers();
 
     /// @name The updating flag: raised while the window is set from the model, so that the

@@ -3,6 +3,7 @@
 #include "app/ChannelNames.h"
 #include "app/EditingSupport.h"
 #include "app/Fmain.h"
+#include "app/KeyNumber.h"
 #include "app/ParameterEditing.h"
 #include "app/PresetNames.h"
 #include "app/RadioGroup.h"
@@ -252,6 +253,7 @@ int switches(ParameterEditing& editing)
     for (int i = 0; i < kKeyPipes; ++i)
         if (PipeIndicator* pipe = r.m_table.pipe(i))
             i == key ? pipe->setColor(keyPipeColor(i)) : pipe->setUnlit();
+    KeyNumber::show(r.m_table, key);
 
     if (ClickPanel* mute = editing.bindings().mute()) {
         const bool muted = m.mute() == 1;

@@ -104,7 +104,7 @@ const Slider kSliders[] = {
     {"tbInAEffectBackup", "edInAEffectBackup", "tsPreset", 2, -100, 0},
 };
 
-TEST_F(MainControls, EverySliderHasItsRangeTagLookAndReadOnlyValueBox)
+TEST_F(MainControls, EverySliderHasItsRangeTagLookAndValueBox)
 {
     EXPECT_EQ(window->findChildren<LMyTrackBar*>().size(), 39);
     for (const Slider& s : kSliders) {
@@ -130,7 +130,8 @@ TEST_F(MainControls, EverySliderHasItsRangeTagLookAndReadOnlyValueBox)
 
         auto* box = find<QLineEdit>(s.box);
         ASSERT_NE(box, nullptr) << s.box;
-        EXPECT_TRUE(box->isReadOnly()) << s.box;
+        // The user may type a value into it.
+        EXPECT_FALSE(box->isReadOnly()) << s.box;
         EXPECT_EQ(tagOf(box), s.tag) << s.box;
         EXPECT_FALSE(box->text().isEmpty()) << s.box;
     }
