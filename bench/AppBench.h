@@ -4,10 +4,10 @@
 // paced) on the master side of a pseudo-terminal, the editor the main window with its
 // session and preset side.
 #include "BenchSupport.h"
-#include "app/Fmain.h"
-#include "app/MainPresets.h"
-#include "app/MainWidgets.h"
-#include "app/Transfers.h"
+#include "app/pages/MainWidgets.h"
+#include "app/presets/MainPresets.h"
+#include "app/presets/Transfers.h"
+#include "app/shell/Fmain.h"
 #include "link/Commands.h"
 #include "sim/PacedOutput.h"
 #include "sim/SimPty.h"

@@ -3,7 +3,7 @@
 // unit's answer to the last of them, against the time the bytes exchanged need on the line.
 #include "AppBench.h"
 #include "QtBenchMain.h"
-#include "app/EditActions.h"
+#include "app/editing/EditActions.h"
 #include "link/Lcomm.h"
 #include "model/Lunitcontrol.h"
 

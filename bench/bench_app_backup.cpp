@@ -4,7 +4,7 @@
 // bytes the backup exchanges need on the line.
 #include "AppBench.h"
 #include "QtBenchMain.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>

@@ -7,9 +7,9 @@
 // own frames reach it at the pace of the line too.
 #include "BenchSupport.h"
 #include "QtBenchMain.h"
-#include "app/Fmain.h"
-#include "app/MainPresets.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
+#include "app/presets/MainPresets.h"
+#include "app/shell/Fmain.h"
 #include "link/Commands.h"
 #include "sim/FrameLog.h"
 #include "sim/SimPty.h"

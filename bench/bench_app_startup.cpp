@@ -7,11 +7,11 @@
 //
 // Prints "idle_ms=<since process start> rss_kib=<resident memory>" when the event loop first
 // has nothing left to do after the window is shown, then exits.
-#include "app/Application.h"
-#include "app/Fcomoption.h"
-#include "app/Fmain.h"
-#include "app/MainPresets.h"
-#include "app/Prompts.h"
+#include "app/common/Prompts.h"
+#include "app/presets/MainPresets.h"
+#include "app/shell/Application.h"
+#include "app/shell/Fcomoption.h"
+#include "app/shell/Fmain.h"
 #include "link/Serialports.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 // and the read-back of what was written.
 #include "AppBench.h"
 #include "QtBenchMain.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 #include "controls/Fprogress.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Fmain.h"
+#include "app/shell/Fmain.h"
 #include "fuzz/FuzzInput.h"
 #include "link/Commands.h"
 #include "tests/support/SilentPrompts.h"

@@ -1,5 +1,5 @@
 #include "E2eSupport.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "UnitOnPty.h"
-#include "app/Fmain.h"
-#include "app/Prompts.h"
+#include "app/common/Prompts.h"
+#include "app/shell/Fmain.h"
 #include "support/WaitUntil.h"
 
 #include <QString>

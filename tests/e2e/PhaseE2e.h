@@ -1,11 +1,11 @@
 #pragma once
 
 #include "PresetE2e.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
-#include "app/Frecallpreset.h"
-#include "app/Fstorename.h"
-#include "app/Transfers.h"
+#include "app/presets/Frecallpreset.h"
+#include "app/presets/Fstorename.h"
+#include "app/presets/Transfers.h"
 #include "controls/Fprogress.h"
 
 #include <QPushButton>

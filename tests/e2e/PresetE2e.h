@@ -1,8 +1,8 @@
 #pragma once
 
 #include "E2eSupport.h"
-#include "app/MainPresets.h"
-#include "app/PresetList.h"
+#include "app/presets/MainPresets.h"
+#include "app/presets/PresetList.h"
 #include "link/Commands.h"
 
 #include <QAbstractButton>

@@ -3,13 +3,13 @@
 // reading back what was written, against a simulated unit.
 #include "PresetE2e.h"
 
-#include "app/BackupFolder.h"
-#include "app/Fmain.h"
-#include "app/Frecallpreset.h"
-#include "app/Fstorename.h"
-#include "app/Fstorepreset.h"
-#include "app/MainWidgets.h"
-#include "app/Transfers.h"
+#include "app/pages/MainWidgets.h"
+#include "app/presets/BackupFolder.h"
+#include "app/presets/Frecallpreset.h"
+#include "app/presets/Fstorename.h"
+#include "app/presets/Fstorepreset.h"
+#include "app/presets/Transfers.h"
+#include "app/shell/Fmain.h"
 #include "model/Presetfiles.h"
 #include "support/DistinctImage.h"
 

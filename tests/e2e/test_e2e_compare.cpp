@@ -3,8 +3,9 @@
 // differing commands only.
 #include "PresetE2e.h"
 
-#include "app/CompareWindow.h"
-#include "app/Transfers.h"
+#include "app/editing/CompareWindow.h"
+#include "app/pages/MainWidgets.h"
+#include "app/presets/Transfers.h"
 #include "controls/Fprogress.h"
 #include "model/PresetFields.h"
 #include "model/Presetfiles.h"
@@ -299,7 +300,7 @@ TEST_F(UnitPresetCompareE2e, AReadingWaitsForARunningUploadAndOffLineNothingIsOf
     UnitOnPty& unit = unitWithPresets();
     auto compare = std::make_unique<CompareWindow>(presets);
     prompts.files = {dir.filePath(QStringLiteral("all.unt"))};
-    window->Upload->trigger();
+    window->widgets().Upload->trigger();
     side(*compare, 1)->setCurrentIndex(side(*compare, 1)->findText(QStringLiteral("U05 FIVE")));
     EXPECT_TRUE(summary(*compare).startsWith(QStringLiteral("Waiting for the transfer")))
         << summary(*compare).toStdString();

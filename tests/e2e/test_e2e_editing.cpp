@@ -1,9 +1,9 @@
 // Editing on the pages against the simulated unit: what the editor sends is what the unit
 // keeps, so a reconnection loads exactly the edited preset back.
 #include "E2eSupport.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
-#include "app/RadioGroup.h"
+#include "app/common/RadioGroup.h"
 #include "controls/Lupdown.h"
 #include "controls/Mypeq.h"
 #include "link/Commands.h"

@@ -3,7 +3,7 @@
 // away. Whatever happens, the editor ends either with the operation done or off-line, with
 // the progress window hidden and the window usable, and a new connection loads a unit.
 #include "PhaseE2e.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
 #include "sim/FaultInjector.h"
 

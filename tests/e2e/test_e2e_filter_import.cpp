@@ -2,7 +2,7 @@
 // review showed.
 #include "PresetE2e.h"
 
-#include "app/FilterImportDialog.h"
+#include "app/shell/FilterImportDialog.h"
 
 #include <QAction>
 #include <QApplication>

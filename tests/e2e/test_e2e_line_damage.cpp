@@ -3,7 +3,7 @@
 // start-up chain, a recall, an upload and a download end, done or stopped with a message,
 // with the window usable; and what they did finish holds exactly what the unit holds.
 #include "PhaseE2e.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
 #include "model/PresetImage.h"
 #include "model/Presetfiles.h"

@@ -2,7 +2,7 @@
 // shows, held at the subwoofer's limit where the subwoofer cannot take them.
 #include "PresetE2e.h"
 
-#include "app/PeqCopyDialog.h"
+#include "app/shell/PeqCopyDialog.h"
 #include "model/Scales.h"
 
 #include <QAction>

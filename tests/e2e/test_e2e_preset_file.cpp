@@ -1,7 +1,7 @@
 // Opening a preset file in the editor while on-line, against a simulated unit that keeps
 // its presets in its own image layout.
 #include "PresetE2e.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
 #include "sim/UnitLayout.h"
 #include "support/DistinctImage.h"

@@ -1,13 +1,13 @@
 // Recalling and storing presets, the names the unit reports, factory default and the
 // parameter lock, between the editor and a simulated unit.
 #include "PresetE2e.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
-#include "app/Flockpassword.h"
-#include "app/Flocksetup.h"
-#include "app/Frecallpreset.h"
-#include "app/Fstorename.h"
-#include "app/Fstorepreset.h"
+#include "app/lock/Flockpassword.h"
+#include "app/lock/Flocksetup.h"
+#include "app/presets/Frecallpreset.h"
+#include "app/presets/Fstorename.h"
+#include "app/presets/Fstorepreset.h"
 
 #include <QLineEdit>
 #include <QPushButton>

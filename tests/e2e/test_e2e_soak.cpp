@@ -2,7 +2,7 @@
 // about one byte in a hundred of the unit's replies damaged. Memory and open files must
 // stay flat once the editor has warmed up. KDE_SOAK_SECONDS sets the length (default 60).
 #include "E2eSupport.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
 #include "link/Commands.h"
 

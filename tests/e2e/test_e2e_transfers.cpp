@@ -1,11 +1,11 @@
 // Bulk upload of the unit's saved presets into a unit file and bulk download of a unit file
 // into the unit, between the editor and a simulated unit.
 #include "PresetE2e.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
-#include "app/Frecallpreset.h"
-#include "app/Fstorepreset.h"
-#include "app/Transfers.h"
+#include "app/presets/Frecallpreset.h"
+#include "app/presets/Fstorepreset.h"
+#include "app/presets/Transfers.h"
 #include "controls/Fprogress.h"
 #include "model/PresetImage.h"
 #include "model/Presetfiles.h"

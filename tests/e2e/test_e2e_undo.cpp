@@ -1,10 +1,10 @@
 // Undo and redo of live edits, and the A/B switch, against the simulated unit: at every
 // step the unit holds what the editor shows, and only the parameters that differ are sent.
 #include "E2eSupport.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
-#include "app/EditActions.h"
-#include "app/RadioGroup.h"
+#include "app/common/RadioGroup.h"
+#include "app/editing/EditActions.h"
 #include "controls/Lupdown.h"
 #include "controls/Mypeq.h"
 #include "link/Commands.h"

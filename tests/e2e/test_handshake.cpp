@@ -2,10 +2,10 @@
 // locked unit, a restart during the scan, an ID TYPE reply from address 0, link errors
 // during the scan and ports that cannot be opened.
 #include "E2eSupport.h"
-#include "app/MainWidgets.h"
-#include "app/UnitSession.h"
+#include "app/pages/MainWidgets.h"
+#include "app/session/UnitSession.h"
 
-#include "app/InstallationReport.h"
+#include "app/shell/InstallationReport.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 

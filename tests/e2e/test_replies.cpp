@@ -1,7 +1,7 @@
 // Replies outside the start-up chain: acknowledgements and their follow-ups, replies too
 // short for their handlers, damaged frames, numbers out of range, and the debug log.
 #include "E2eSupport.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
 #include "link/Commands.h"
 #include "link/Lcomm.h"

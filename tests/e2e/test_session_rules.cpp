@@ -1,10 +1,10 @@
 // Rules that keep one session's leftovers out of the next, and replies that must change
 // nothing: what a user would never see working, only failing.
 #include "PresetE2e.h"
-#include "app/MainWidgets.h"
-#include "app/UnitSession.h"
+#include "app/pages/MainWidgets.h"
+#include "app/session/UnitSession.h"
 
-#include "app/Flockpassword.h"
+#include "app/lock/Flockpassword.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

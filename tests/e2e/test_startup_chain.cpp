@@ -2,9 +2,9 @@
 // chain in order, the on-line state from the VERSION reply on, and the unit's active
 // preset in the model at the end.
 #include "E2eSupport.h"
-#include "app/MainWidgets.h"
+#include "app/pages/MainWidgets.h"
 
-#include "app/PresetNames.h"
+#include "app/common/PresetNames.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 

@@ -1,0 +1,135 @@
+// The caption language of the main window: English at creation, switched by the Language
+// entry of the Tools menu. Besides the captions of the table, the texts the window made
+// itself (menu entries added since, tool-bar tips, the status bar, the PEQ editors' headers)
+// and those of its small windows follow the switch, and texts made from then on (messages,
+// the filter, copy and report windows) come in the chosen language.
+#include "app/pages/MainWidgets.h"
+#include "app/shell/Fmain.h"
+#include "controls/Captions.h"
+#include "controls/ControlCaption.h"
+#include "controls/Mypeq.h"
+#include "controls/TextTranslator.h"
+#include "controls/Texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QChildEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+ControlFinder finderOf(TfmMain* window)
+{
+    return [window](const QString& name) { return window->findControl(name); };
+}
+
+// Menu entries and tool-bar buttons of the window whose texts the caption table leaves alone.
+constexpr const char* kOwnTexts[] = {
+    "ImportFilters", "ExportFilters", "CopyPeq",    "ExportCurve", "ExportReport", "RestoreBackup",
+    "Unit",          "ConnectItem",   "RecallItem", "StoreItem",   "SettingsItem", "SaveTrace",
+    "bnSave",        "bnOpen",        "bnConnect",  "bnHelp",      "bnClear",      "Edit",
+    "SwitchAB",      "CompareItem",   "bnAB"};
+
+QString inLanguage(const QString& text, bool chinese)
+{
+    return chinese ? ChineseOfMessage(text) : EnglishOfMessage(text);
+}
+
+// A shown text that the table holds in the other language is rewritten in this one; any
+// other text is left as it is.
+void showIn(QObject* control, bool chinese)
+{
+    if (auto* menu = qobject_cast<QMenu*>(control))
+        control = menu->menuAction();
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setText(inLanguage(action->text(), chinese));
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(inLanguage(label->text(), chinese));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(inLanguage(button->text(), chinese));
+        button->setToolTip(inLanguage(button->toolTip(), chinese));
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(inLanguage(group->title(), chinese));
+    }
+    if (auto* widget = qobject_cast<QWidget*>(control); widget && widget->isWindow())
+        widget->setWindowTitle(inLanguage(widget->windowTitle(), chinese));
+}
+
+// A window with everything on it.
+void showWindowIn(QWidget* small, bool chinese)
+{
+    showIn(small, chinese);
+    for (QWidget* part : small->findChildren<QWidget*>())
+        showIn(part, chinese);
+}
+
+// The main window's small windows made after a switch, or given new texts before they are
+// shown again, appear in the language shown at the time.
+class LanguageWatch : public QObject
+{
+public:
+    static constexpr char kName[] = "languageWatch";
+
+    explicit LanguageWatch(QWidget* window) : QObject(window)
+    {
+        setObjectName(QLatin1String(kName));
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched == parent()) {
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::Show && IsChineseLanguage() && watched != parent()) {
+            if (auto* small = qobject_cast<QWidget*>(watched); small && small->isWindow())
+                showWindowIn(small, true);
+        }
+        return false;
+    }
+};
+
+// Everything of the window outside the caption table that follows the language.
+void showOwnTextsIn(TfmMain& window, bool chinese)
+{
+    for (const char* name : kOwnTexts) {
+        if (QObject* control = window.findControl(QLatin1String(name)))
+            showIn(control, chinese);
+    }
+    for (int panel = 0; panel < 3; ++panel)
+        showIn(window.statusPanel(panel), chinese);
+    for (TMyPEQ* peq : window.findChildren<TMyPEQ*>())
+        peq->ShowLanguage();
+    // The small windows made once at start-up, with everything on them.
+    for (QWidget* small : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (small->isWindow())
+            showWindowIn(small, chinese);
+    }
+}
+
+} // namespace
+
+void TfmMain::applyStartCaptions()
+{
+    // Every window starts in English, whatever an earlier window of the process chose.
+    SetChineseLanguage(false);
+    if (!findChild<QObject*>(QLatin1String(LanguageWatch::kName), Qt::FindDirectChildrenOnly))
+        new LanguageWatch(this);
+    showOwnTextsIn(*this, false);
+    ApplyCaptions(finderOf(this), false);
+}
+
+void TfmMain::LanguageClick()
+{
+    // The entry names the language it switches to. The window's own texts go first, so that
+    // the captions' access keys are chosen around the keys those entries hold.
+    const bool chinese = LanguageChoiceIsChinese(CaptionOf(m_w->Language));
+    SetChineseLanguage(chinese);
+    showOwnTextsIn(*this, chinese);
+    ApplyCaptions(finderOf(this), chinese);
+}
