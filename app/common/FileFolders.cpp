@@ -3,6 +3,7 @@
 #include "app/common/PresetNames.h"
 #include "model/Lunitcontrol.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
@@ -110,4 +111,9 @@ QString PresetFileName(const LUnitControl& model, const QString& extension, cons
     return SafeFileName(
         PresetNames::Shown(QString::fromLatin1(name.data(), qsizetype(name.size()))), extension,
         detail);
+}
+
+void MakeProgramFolderCurrent()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
 }

@@ -53,3 +53,6 @@ QString SafeFileName(const QString& name, const QString& extension, const QStrin
 /// SafeFileName of the active preset's name.
 QString PresetFileName(const LUnitControl& model, const QString& extension,
                        const QString& detail = {});
+/// Makes the program's own folder the current folder again, after file dialogs, transfers
+/// and sessions that may have moved it.
+void MakeProgramFolderCurrent();

@@ -1,5 +1,6 @@
 #include "app/presets/PresetFilesUi.h"
 
+#include "app/common/FileFolders.h"
 #include "app/common/Prompts.h"
 #include "app/presets/PresetOps.h"
 #include "app/session/PresetHost.h"

@@ -6,8 +6,6 @@
 #include "link/Commands.h"
 #include "model/Lunitcontrol.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QObject>
 #include <utility>
 
@@ -87,8 +85,3 @@ void PresetHost::backUpThen(const QString&, bool, std::function<void()> operatio
 
 void PresetHost::expectNotice(PendingOperation, const QString&)
 {}
-
-void MakeProgramFolderCurrent()
-{
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-}

@@ -19,6 +19,3 @@ void ConfirmedStore(PresetHost& host, int userIndex, std::function<void()> store
 /// Asks, then (after a backup) resets the unit to its factory presets; the ACK's follow-up reloads
 /// the saved flags, names and active preset.
 void FactoryDefault(PresetHost& host);
-/// Makes the program's own folder the current folder again, after file dialogs and
-/// transfers that may have moved it.
-void MakeProgramFolderCurrent();

@@ -2,6 +2,7 @@
 // the backups and the read-back TransferGuard.cpp.
 #include "app/presets/Transfers.h"
 
+#include "app/common/FileFolders.h"
 #include "app/common/PresetNames.h"
 #include "app/common/Prompts.h"
 #include "app/presets/BackupFolder.h"

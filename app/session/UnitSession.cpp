@@ -1,6 +1,7 @@
 // Connecting, the unit scan, link errors and going off-line.
 #include "app/session/UnitSession.h"
 
+#include "app/common/FileFolders.h"
 #include "app/common/Prompts.h"
 #include "app/session/SessionTexts.h"
 #include "link/Commands.h"
@@ -8,7 +9,6 @@
 #include "link/Lcomm.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kOffLineDelayMs = 300;
 constexpr int kUnlockDelayMs = 100;
-
-void RestoreProgramFolder()
-{
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-}
 
 QTimer* MakeOneShot(QObject* owner, const char* name, int interval)
 {
@@ -128,7 +123,7 @@ void UnitSession::Disconnect()
 {
     if (!m_link)
         return;
-    RestoreProgramFolder();
+    MakeProgramFolderCurrent();
     // The UnLock window of a unit that is no longer connected has nothing to unlock.
     m_unlockDelayTimer->stop();
     releaseAndCloseLink();
