@@ -258,56 +258,47 @@ void LMyFFTDraw::SetXAutoScale(bool on)
 
 void LMyFFTDraw::SetNumHorzGrid(int count)
 {
-    m_numHorzGrid = std::max(count, 0);
-    invalidate(PlotPage | LabelPages, m_autoRedraw);
+    setProperty(m_numHorzGrid, std::max(count, 0), PlotPage | LabelPages, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetAxisColor(const QColor& colour)
 {
-    m_axisColor = colour;
-    invalidate(PlotPage, true);
+    setProperty(m_axisColor, colour, PlotPage, WhenShown::AtOnce);
 }
 
 void LMyFFTDraw::SetHorzTickLength(int length)
 {
-    m_horzTickLength = std::max(length, 0);
-    invalidate(PlotPage, m_autoRedraw);
+    setProperty(m_horzTickLength, std::max(length, 0), PlotPage, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetVertTickLength(int length)
 {
-    m_vertTickLength = std::max(length, 0);
-    invalidate(PlotPage, m_autoRedraw);
+    setProperty(m_vertTickLength, std::max(length, 0), PlotPage, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetShowHorzGrid(bool show)
 {
-    m_showHorzGrid = show;
-    invalidate(PlotPage, m_autoRedraw);
+    setProperty(m_showHorzGrid, show, PlotPage, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetShowVertGrid(bool show)
 {
-    m_showVertGrid = show;
-    invalidate(PlotPage, m_autoRedraw);
+    setProperty(m_showVertGrid, show, PlotPage, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetShowHorzTicks(bool show)
 {
-    m_showHorzTicks = show;
-    invalidate(PlotPage, m_autoRedraw);
+    setProperty(m_showHorzTicks, show, PlotPage, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetShowVertTicks(bool show)
 {
-    m_showVertTicks = show;
-    invalidate(PlotPage, m_autoRedraw);
+    setProperty(m_showVertTicks, show, PlotPage, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetGridColor(const QColor& colour)
 {
-    m_gridColor = colour;
-    invalidate(PlotPage, m_autoRedraw);
+    setProperty(m_gridColor, colour, PlotPage, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetAutoRedraw(bool on)
@@ -317,131 +308,103 @@ void LMyFFTDraw::SetAutoRedraw(bool on)
         invalidate(AllPages, true);
 }
 
-namespace {
-template <typename T> void Store(T& field, const T& value, bool& layoutStale)
-{
-    field = value;
-    layoutStale = true;
-}
-} // namespace
-
 void LMyFFTDraw::SetShowXLabel(bool show)
 {
-    Store(m_showXLabel, show, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_showXLabel, show);
 }
 
 void LMyFFTDraw::SetShowYLabel(bool show)
 {
-    Store(m_showYLabel, show, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_showYLabel, show);
 }
 
 void LMyFFTDraw::SetShowXTitle(bool show)
 {
-    Store(m_showXTitle, show, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_showXTitle, show);
 }
 
 void LMyFFTDraw::SetShowYTitle(bool show)
 {
-    Store(m_showYTitle, show, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_showYTitle, show);
 }
 
 void LMyFFTDraw::SetShowPlotTitle(bool show)
 {
-    Store(m_showPlotTitle, show, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_showPlotTitle, show);
 }
 
 void LMyFFTDraw::SetPlotTitleFont(const GraphFont& font)
 {
-    Store(m_plotTitleFont, font, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_plotTitleFont, font);
 }
 
 void LMyFFTDraw::SetAxisTitleFont(const GraphFont& font)
 {
-    Store(m_axisTitleFont, font, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_axisTitleFont, font);
 }
 
 void LMyFFTDraw::SetAxisLabelFont(const GraphFont& font)
 {
-    Store(m_axisLabelFont, font, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_axisLabelFont, font);
 }
 
 void LMyFFTDraw::SetXTitle(const QString& title)
 {
-    m_xTitle = title;
-    invalidate(TitlePages, m_autoRedraw);
+    setProperty(m_xTitle, title, TitlePages, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetYTitle(const QString& title)
 {
-    Store(m_yTitle, title, m_layoutStale);
-    invalidate(AllPages, m_autoRedraw);
+    setLayoutProperty(m_yTitle, title);
 }
 
 void LMyFFTDraw::SetPlotTitle(const QString& title)
 {
-    m_plotTitle = title;
-    invalidate(TitlePages, m_autoRedraw);
+    setProperty(m_plotTitle, title, TitlePages, WhenShown::IfAuto);
 }
 
 // Label formats take effect at the next drawing of the labels, like a later repaint.
 void LMyFFTDraw::SetYLabelFormat(FloatFormat format)
 {
-    m_yLabelFormat = format;
-    invalidate(LabelPages, false);
+    setProperty(m_yLabelFormat, format, LabelPages, WhenShown::Later);
 }
 
 void LMyFFTDraw::SetXLabelFormat(FloatFormat format)
 {
-    m_xLabelFormat = format;
-    invalidate(LabelPages, false);
+    setProperty(m_xLabelFormat, format, LabelPages, WhenShown::Later);
 }
 
 void LMyFFTDraw::SetYLabelPrecision(int precision)
 {
-    m_yLabelPrecision = precision;
-    invalidate(LabelPages, false);
+    setProperty(m_yLabelPrecision, precision, LabelPages, WhenShown::Later);
 }
 
 void LMyFFTDraw::SetXLabelPrecision(int precision)
 {
-    m_xLabelPrecision = precision;
-    invalidate(LabelPages, false);
+    setProperty(m_xLabelPrecision, precision, LabelPages, WhenShown::Later);
 }
 
 void LMyFFTDraw::SetYLabelDigits(int digits)
 {
-    m_yLabelDigits = digits;
-    invalidate(LabelPages, false);
+    setProperty(m_yLabelDigits, digits, LabelPages, WhenShown::Later);
 }
 
 void LMyFFTDraw::SetXLabelDigits(int digits)
 {
-    m_xLabelDigits = digits;
-    invalidate(LabelPages, false);
+    setProperty(m_xLabelDigits, digits, LabelPages, WhenShown::Later);
 }
 
 void LMyFFTDraw::SetFFTNuimber(TFFTNumber number)
 {
-    m_fftNumber = number;
-    invalidate(PlotPage | LabelPages, m_autoRedraw);
+    setProperty(m_fftNumber, number, PlotPage | LabelPages, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetSampleRate(TSampleRate rate)
 {
-    m_sampleRate = rate;
-    invalidate(PlotPage | LabelPages, m_autoRedraw);
+    setProperty(m_sampleRate, rate, PlotPage | LabelPages, WhenShown::IfAuto);
 }
 
 void LMyFFTDraw::SetBackgroundColor(const QColor& colour)
 {
-    m_background = colour;
-    invalidate(AllPages, m_autoRedraw);
+    setProperty(m_background, colour, AllPages, WhenShown::IfAuto);
 }

@@ -222,6 +222,29 @@ private:
 
     void invalidate(int pages, bool show);
     void setBound(double& bound, double& low, double& high, double value);
+
+    /// When a property's change reaches the screen: with the automatic redraw, at once, or
+    /// at the next drawing.
+    enum class WhenShown
+    {
+        IfAuto,
+        AtOnce,
+        Later
+    };
+    /// Stores a property and marks the pages that show it for drawing again.
+    template <typename T, typename V>
+    void setProperty(T& field, const V& value, int pages, WhenShown when)
+    {
+        field = value;
+        invalidate(pages, when == WhenShown::AtOnce || (when == WhenShown::IfAuto && m_autoRedraw));
+    }
+    /// Stores a property that moves the plot's margins: the graph is laid out again.
+    template <typename T, typename V> void setLayoutProperty(T& field, const V& value)
+    {
+        field = value;
+        m_layoutStale = true;
+        invalidate(AllPages, m_autoRedraw);
+    }
     const GraphGeometry::GraphLayout& layout() const;
     GraphGeometry::LayoutInput layoutInput() const;
     void autoscale(bool xAxis);
