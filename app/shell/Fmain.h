@@ -14,28 +14,13 @@
 class EditActions;
 class Prompts;
 class TfmCom;
-class QAction;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QStatusBar;
-class QTabWidget;
-class QTimer;
-class QToolBar;
-class QToolButton;
-class ClickPanel;
 class LCommProc;
 class UnitSession;
 class MainPresets;
 class StartUpProgress;
-class QGroupBox;
 class FlowLabel;
 class QColor;
-class TfmLevel;
-class TfmPhaser;
-class TfmReverb;
 class ParameterEditing;
 struct MainWidgets;
 
@@ -222,7 +207,7 @@ public:
     // ---- end of parameter editing ----
 
     // ---- Level, reverb, phaser and About windows, view options, caption language and
-    //      the Block page (AuxWindows.cpp, ViewOptions.cpp, Language.cpp, SignalFlow*.cpp) ----
+    //      the Block page (AuxWindows.cpp, ViewOptions.cpp, Language.cpp, MainBlockPage.cpp) ----
     /// View > Level Display: shows the level meters.
     void LevelDisplayClick();
     /// Help > Reverb: shows the Reverb Setting window.
