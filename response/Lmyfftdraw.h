@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 /// One plot of the graph: a numbered series of points with its colour and style.
@@ -117,6 +118,18 @@ public:
     const TPlotListMember* findPlot(int number) const;
     /// Marks every page for redrawing and schedules a paint.
     void Redraw();
+
+    /// @name A faint curve behind the plots, such as another set of settings to compare
+    /// with. It is drawn under the plots and markers, takes no part in autoscaling, and no
+    /// mouse hit finds it: hit tests go by the markers alone.
+    ///@{
+    /// Shows the points (i, values[i]) behind the plots in colour, alpha included.
+    void SetBackgroundCurve(const std::vector<double>& values, const QColor& colour);
+    /// Takes the background curve away.
+    void ClearBackgroundCurve();
+    /// The background curve, or null when none is shown.
+    const TPlotListMember* backgroundCurve() const;
+    ///@}
 
     // --- properties ---------------------------------------------------------------------
     /// @name Properties, with the defaults of a new graph.
@@ -258,6 +271,8 @@ private:
     void drawGrid(QPainter& p, int w, int h);
     void drawAxis(QPainter& p, int w, int h);
     void drawPlots(QPainter& p, int w, int h);
+    void drawPlot(QPainter& p, const TPlotListMember& plot, int w, int h);
+    void drawBackgroundCurve(QPainter& p, int w, int h);
     void drawNote(QPainter& p, int w);
     void drawBlocks();
     void drawXLabels();
@@ -305,6 +320,7 @@ private:
     QColor m_background{0, 0, 0};
 
     TPlotList m_plots;
+    std::optional<TPlotListMember> m_backgroundCurve;
     QString m_note;
     std::array<GraphBlock, kBlockCount> m_blocks;
 

@@ -107,6 +107,7 @@ void LMyFFTDraw::drawPlotPage()
     const int h = m_plotPage.rect.height();
     drawGrid(p, w, h);
     drawAxis(p, w, h);
+    drawBackgroundCurve(p, w, h);
     drawPlots(p, w, h);
     drawNote(p, w);
 }
@@ -171,20 +172,24 @@ void LMyFFTDraw::drawAxis(QPainter& p, int w, int h)
 
 void LMyFFTDraw::drawPlots(QPainter& p, int w, int h)
 {
+    for (const TPlotListMember& plot : m_plots)
+        drawPlot(p, plot, w, h);
+}
+
+void LMyFFTDraw::drawPlot(QPainter& p, const TPlotListMember& plot, int w, int h)
+{
     std::vector<PagePoint> points;
+    points.reserve(std::size_t(std::max(plot.count, 0)));
+    for (int i = 0; i < plot.count; ++i)
+        points.push_back(
+            {ScreenX(plot.x[i], m_xMin, m_xMax, w), ScreenY(plot.y[i], m_yMin, m_yMax, h)});
+    p.setPen(QPen(plot.colour, 1));
     QPolygon polygon;
-    for (const TPlotListMember& plot : m_plots) {
-        points.clear();
-        for (int i = 0; i < plot.count; ++i)
-            points.push_back(
-                {ScreenX(plot.x[i], m_xMin, m_xMax, w), ScreenY(plot.y[i], m_yMin, m_yMax, h)});
-        p.setPen(QPen(plot.colour, 1));
-        for (const std::vector<PagePoint>& run : PolylineRuns(points, w, h)) {
-            polygon.resize(static_cast<int>(run.size()));
-            for (std::size_t i = 0; i < run.size(); ++i)
-                polygon[static_cast<int>(i)] = Pixel(run[i]);
-            p.drawPolyline(polygon);
-        }
+    for (const std::vector<PagePoint>& run : PolylineRuns(points, w, h)) {
+        polygon.resize(static_cast<int>(run.size()));
+        for (std::size_t i = 0; i < run.size(); ++i)
+            polygon[static_cast<int>(i)] = Pixel(run[i]);
+        p.drawPolyline(polygon);
     }
 }
 

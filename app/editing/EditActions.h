@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editing/EditHistory.h"
+#include "app/editing/OtherSlotCurves.h"
 
 #include <QObject>
 #include <optional>
@@ -27,7 +28,8 @@ public:
 
     EditHistory& history() { return m_history; }
     /// Switches to the other of the two slots: the settings shown now are kept in this one,
-    /// the other's are sent (a first switch copies the settings into the other slot).
+    /// the other's are sent (a first switch copies the settings into the other slot). From
+    /// then on each graph also shows the slot not shown, faintly behind its curve.
     void switchAB();
     /// 0 while slot A is shown, 1 for B.
     int shownSlot() const { return m_shown; }
@@ -60,6 +62,7 @@ private:
     QAction* m_redo = nullptr;
     QToolButton* m_abButton = nullptr;
     std::optional<PresetRecord> m_slots[2];
+    OtherSlotCurves m_otherCurves;                  //!< the slot not shown, behind each graph
     std::optional<PresetRecord> m_beforeConnecting; //!< off-line work waiting for a decision
     int m_shown = 0;
 };

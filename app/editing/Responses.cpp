@@ -1,18 +1,11 @@
 // The six response computations, and the one way every change reaches a curve: a band, a
 // filter corner or a whole channel is put on the channel's plot, which then redraws.
 #include "app/common/ChannelNames.h"
+#include "app/editing/ChannelCurve.h"
 #include "app/editing/ParameterEditing.h"
 #include "controls/Mypeq.h"
 #include "model/Lunitcontrol.h"
-#include "model/Scales.h"
 #include "response/Lmyfftdraw.h"
-
-namespace {
-
-constexpr int kLinkRiley24 = 18;
-constexpr int kBypass = 0;
-
-} // namespace
 
 void ParameterEditing::createPlots()
 {
@@ -37,12 +30,8 @@ void ParameterEditing::redraw(int channel)
 void ParameterEditing::showBand(int channel, int band, double gain, double hz, double q, int type,
                                 bool bypass)
 {
-    Plot* p = plot(channel);
-    if (!p)
-        return;
-    // A bypassed band adds nothing to the curve, but its marker keeps showing its gain.
-    p->SetSection(band, bypass ? 0.0 : gain, hz, q, type + 1);
-    p->PlaceMarker(band, gain, Plot::kSquare);
+    if (Plot* p = plot(channel))
+        ChannelCurve::putBand(*p, band, {gain, hz, q, type}, bypass);
 }
 
 void ParameterEditing::showPeq(int channel)
@@ -58,18 +47,8 @@ void ParameterEditing::showPeq(int channel)
 
 void ParameterEditing::showFilter(int channel, CurvePart part, int index)
 {
-    Plot* p = plot(channel);
-    if (!p || part == CurvePart::None)
-        return;
-    if (part == CurvePart::LowPass) {
-        p->BuildFilterResponse(false, kLinkRiley24, Scales::FrequencyOfIndex(index),
-                               Plot::kLowPassFirst);
-        return;
-    }
-    // The stored type is not drawn: an index of 0 means off, anything else the editor's one
-    // filter shape; a switched-off filter still shows its handle at the lowest corner.
-    p->BuildFilterResponse(true, index > 0 ? kLinkRiley24 : kBypass,
-                           Scales::FrequencyOfIndex(index > 0 ? index : 1), Plot::kHighPassFirst);
+    if (Plot* p = plot(channel))
+        ChannelCurve::putFilter(*p, part, index);
 }
 
 void ParameterEditing::showModelFilter(int channel, CurvePart part)
