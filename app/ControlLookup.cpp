@@ -22,6 +22,21 @@ ControlLookup::ControlLookup(QObject* root) : m_root(root)
 
 QObject* ControlLookup::find(const QString& name)
 {
+    if (QObject* hit = findExisting(name))
+        return hit;
+    if (name.isEmpty() || !m_root)
+        return nullptr;
+    const QString key = name.toLower();
+    while (m_makeMore && m_makeMore()) {
+        rescan();
+        if (QObject* hit = cached(key, name))
+            return hit;
+    }
+    return nullptr;
+}
+
+QObject* ControlLookup::findExisting(const QString& name)
+{
     if (name.isEmpty() || !m_root)
         return nullptr;
     const QString key = name.toLower();

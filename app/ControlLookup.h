@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 /// The Tag of a control: a dynamic int property that handlers shared by many controls read
 /// to tell which channel or item raised an event. Controls without one report 0.
 int tagOf(const QObject* object);
@@ -14,7 +16,8 @@ void setTag(QObject* object, int tag);
 /// Finds a window's components by name, ignoring letter case, for whatever names a control
 /// rather than holding it (captions, reports, tests); the editing handlers hold theirs in the
 /// binding table. Names are cached after the first search; a miss, a destroyed entry or a
-/// renamed entry rescans the window once.
+/// renamed entry rescans the window once. Parts of the window made on first use are made
+/// for a name the scan does not find, one at a time, until it turns up.
 class ControlLookup
 {
 public:
@@ -27,6 +30,15 @@ public:
     /// As find(), cast to T; nullptr when missing or of another kind.
     template <typename T> T* find(const QString& name) { return qobject_cast<T*>(find(name)); }
 
+    /// As find(), but only among what exists: never makes a part of the window for it.
+    QObject* findExisting(const QString& name);
+
+    /// What makes the next part of the window not yet made, for a name not found: returns
+    /// false once everything exists.
+    using MakeMore = std::function<bool()>;
+    /// Sets how a miss makes more of the window; without it a miss is final.
+    void setMakeMore(MakeMore makeMore) { m_makeMore = std::move(makeMore); }
+
     /// Drops the cache; the next lookup rescans.
     void invalidate() { m_cache.clear(); }
 
@@ -35,5 +47,6 @@ private:
     void rescan();
 
     QObject* m_root;
+    MakeMore m_makeMore;
     QHash<QString, QPointer<QObject>> m_cache;
 };

@@ -2,6 +2,7 @@
 
 #include "app/EditActions.h"
 #include "app/Fcomoption.h"
+#include "app/LazyPages.h"
 #include "app/MainPresets.h"
 #include "app/PageBuilder.h"
 #include "app/ParameterEditing.h"
@@ -92,7 +93,7 @@ void TfmMain::FormCreate()
     m_editing->setUpdating(true);
     pcMenuTab->setCurrentWidget(tsPreset);
     // The graphs get their response computations before the model exists, so the first
-    // refresh can draw every curve.
+    // refresh can draw every curve of the pages built.
     m_editing->createPlots();
     m_model = std::make_unique<LUnitControl>(*this);
     m_session->setModel(*m_model);
@@ -103,6 +104,9 @@ void TfmMain::FormCreate()
     m_editing->setUpdating(false);
     // The captions of the current language are applied last, over the design texts.
     applyStartCaptions();
+    // Pages built from now on do the above for themselves.
+    if (LazyPages* pages = LazyPages::of(*this))
+        pages->followModel();
 }
 
 void TfmMain::placeOnScreen()

@@ -51,10 +51,13 @@ public:
     explicit TfmMain(Prompts& prompts, QWidget* parent = nullptr);
     ~TfmMain() override;
 
-    /// The window's component of that name, ignoring letter case, or nullptr.
+    /// The window's component of that name, ignoring letter case, or nullptr; builds the
+    /// page it is on if that was not built yet.
     QObject* findControl(const QString& name) { return m_lookup.find(name); }
     /// As findControl(), cast to T.
     template <typename T> T* findControl(const QString& name) { return m_lookup.find<T>(name); }
+    /// As findControl(), among the pages built so far only.
+    QObject* findBuiltControl(const QString& name) { return m_lookup.findExisting(name); }
 
     /// Where message boxes and file dialogs go.
     Prompts& prompts() const { return m_prompts; }

@@ -19,9 +19,10 @@
 
 namespace {
 
+// Pages built later take the captions of the language shown then.
 ControlFinder finderOf(TfmMain* window)
 {
-    return [window](const QString& name) { return window->findControl(name); };
+    return [window](const QString& name) { return window->findBuiltControl(name); };
 }
 
 // Menu entries and tool-bar buttons of the window whose texts the caption table leaves alone.
@@ -97,7 +98,7 @@ protected:
 void showOwnTextsIn(TfmMain& window, bool chinese)
 {
     for (const char* name : kOwnTexts) {
-        if (QObject* control = window.findControl(QLatin1String(name)))
+        if (QObject* control = window.findBuiltControl(QLatin1String(name)))
             showIn(control, chinese);
     }
     for (int panel = 0; panel < 3; ++panel)

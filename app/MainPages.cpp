@@ -1,5 +1,7 @@
 #include "app/MainPages.h"
+#include "app/ChannelNames.h"
 #include "app/Fmain.h"
+#include "app/LazyPages.h"
 #include "app/ParameterEditing.h"
 
 #include <QTabWidget>
@@ -34,11 +36,16 @@ void TfmMain::createPages()
     pcMenuTab->setTabEnabled(block, false);
     tsBlock->setEnabled(false);
 
+    // The page shown first is built now; the others when first shown or needed.
     MainPages::buildGainPage(tsPreset, m_editing->bindings());
-    MainPages::buildMusicPage(tsMusic, m_editing->bindings());
-    MainPages::buildMicPage(tsMic, m_editing->bindings());
-    MainPages::buildEffectPage(tsEffect, m_editing->bindings());
-    MainPages::buildMainPage(tsMain, m_editing->bindings());
-    MainPages::buildCenterPage(tsCenter, m_editing->bindings());
-    MainPages::buildSubwooferPage(tsSubwoofer, m_editing->bindings());
+    auto* pages = new LazyPages(*this, pcMenuTab);
+    pages->add(tsMusic, MainPages::buildMusicPage, InB);
+    pages->add(tsMic, MainPages::buildMicPage, InA);
+    pages->add(tsEffect, MainPages::buildEffectPage, Out4);
+    pages->add(tsMain, MainPages::buildMainPage, Out1);
+    pages->add(tsCenter, MainPages::buildCenterPage, Out2);
+    pages->add(tsSubwoofer, MainPages::buildSubwooferPage, Out3);
+    m_editing->setChannelDemand([pages](int channel) { pages->ensureChannel(channel); });
+    // A name not found may be on a page not built yet.
+    m_lookup.setMakeMore([pages] { return pages->buildNext(); });
 }

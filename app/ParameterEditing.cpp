@@ -14,7 +14,14 @@ LUnitControl& ParameterEditing::model() const
 
 void ParameterEditing::connectHandlers()
 {
-    connectSliders();
-    connectChoices();
-    connectCurveEditing();
+    std::vector<int> newChannels;
+    for (int channel = 0; channel < int(m_channelConnected.size()); ++channel)
+        if (!m_channelConnected[std::size_t(channel)] && !m_table.channel(channel).graph.isNull())
+            newChannels.push_back(channel);
+    connectSliders(m_connectedRows);
+    connectChoices(m_connectedRows, newChannels);
+    connectCurveEditing(newChannels);
+    m_connectedRows = m_table.rows().size();
+    for (int channel : newChannels)
+        m_channelConnected[std::size_t(channel)] = true;
 }
