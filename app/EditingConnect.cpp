@@ -49,7 +49,8 @@ void ParameterEditing::connectChoices(std::size_t firstRow, const std::vector<in
         m_keysConnected = true;
         for (QPushButton* button : m_table.keyButtons())
             if (button)
-                connect(button, &QPushButton::clicked, this, [this, button] { keyClicked(button); });
+                connect(button, &QPushButton::clicked, this,
+                        [this, button] { keyClicked(button); });
     }
     if (ClickPanel* mute = m_window.plInAMute; mute && !m_muteConnected) {
         m_muteConnected = true;

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "app/LazyPages.h"
 #include "app/ParameterEditing.h"
 #include "controls/Mypeq.h"
 #include "response/Lmyfftdraw.h"
@@ -12,6 +13,7 @@ namespace {
 // or the unit; every one of them, wherever it sits, must have its row.
 TEST_F(EditingTest, EveryParameterControlOfThePagesIsBound)
 {
+    LazyPages::of(*window)->buildAll(); // every page's controls are counted
     const BindingTable& table = window->editing().bindings();
     const QStringList kinds{QStringLiteral("tb"), QStringLiteral("ud"), QStringLiteral("cb"),
                             QStringLiteral("rg")};

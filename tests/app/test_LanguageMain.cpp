@@ -2,6 +2,7 @@
 // round trip through Chinese, and Chinese texts that render and fit.
 #include "FakePrompts.h"
 #include "app/Fmain.h"
+#include "app/LazyPages.h"
 #include "controls/AccessKeys.h"
 #include "controls/Captions.h"
 #include "controls/ClickPanel.h"
@@ -84,6 +85,7 @@ TEST_F(LanguageMain, TheWindowStartsWithTheEnglishTexts)
 
 TEST_F(LanguageMain, ChineseThenEnglishRestoresEveryCaptionExactly)
 {
+    LazyPages::of(*window)->buildAll(); // every page's captions are compared
     const QMap<QString, QString> english = everyCaption();
     window->Language->trigger();
     EXPECT_TRUE(IsChineseLanguage());

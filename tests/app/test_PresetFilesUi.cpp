@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 #include "PresetTestHost.h"
+#include "app/LazyPages.h"
 #include "app/MainPresets.h"
 #include "app/PresetFilesUi.h"
 #include "app/RadioGroup.h"
@@ -397,6 +398,7 @@ TEST_F(EditingTest, APresetSavedAtTheEndsOfEveryControlOpensAgain)
     for (bool atMaximum : {false, true}) {
         SCOPED_TRACE(atMaximum ? "every control at its maximum" : "every control at its minimum");
         window = std::make_unique<RecordingMain>(prompts);
+        LazyPages::of(*window)->buildAll(); // every control of every page is moved
         everyControlTo(*window, atMaximum);
         const PresetRecord& r = record();
         // The ends were reached, not only some values in between. The delay and effect

@@ -1,6 +1,7 @@
 #include "FakePrompts.h"
 #include "app/ControlLookup.h"
 #include "app/Fmain.h"
+#include "app/LazyPages.h"
 #include "app/RadioGroup.h"
 #include "controls/Lmytrackbar.h"
 #include "controls/Lupdown.h"
@@ -21,7 +22,11 @@ namespace {
 class MainControls : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { window = new TfmMain(prompts); }
+    static void SetUpTestSuite()
+    {
+        window = new TfmMain(prompts);
+        LazyPages::of(*window)->buildAll(); // the counts take every page
+    }
     static void TearDownTestSuite()
     {
         delete window;
