@@ -3,6 +3,7 @@
 // feed the level meters.
 #include "app/Fabout.h"
 #include "app/Fmain.h"
+#include "app/WindowLanguage.h"
 #include "controls/Flevel.h"
 #include "controls/Fphaser.h"
 #include "controls/Freverb.h"
@@ -15,9 +16,9 @@ void TfmMain::createAuxiliaries()
 {
     createSignalFlow();
     // Few runs open these windows: each is built on its first use, and kept from then on.
-    fmLevel.setFactory([this] { return new TfmLevel(*this, this); });
-    fmReverb.setFactory([this] { return new TfmReverb(*this, this); });
-    fmPhaser.setFactory([this] { return new TfmPhaser(*this, this); });
+    fmLevel.setFactory([this] { return InWindowLanguage(new TfmLevel(*this, this)); });
+    fmReverb.setFactory([this] { return InWindowLanguage(new TfmReverb(*this, this)); });
+    fmPhaser.setFactory([this] { return InWindowLanguage(new TfmPhaser(*this, this)); });
     // The dispatcher drops a reply too short for nine readings before it gets here. Only an
     // open level window asks for readings, so a reply rarely has to build it.
     session().replies.attach(

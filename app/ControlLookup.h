@@ -21,17 +21,21 @@ void setTag(QObject* object, int tag);
 class ControlLookup
 {
 public:
+    /// When the descendants are scanned again.
+    enum class Scan
+    {
+        OnMiss, //!< whenever a name is not found: for a lookup that lives with the window
+        Once,   //!< only at the first lookup: for many names looked up at one moment
+    };
+
     /// Looks among every descendant of root; root must outlive the lookup.
-    explicit ControlLookup(QObject* root);
+    explicit ControlLookup(QObject* root, Scan scan = Scan::OnMiss);
 
     /// The first descendant whose objectName equals name ignoring case, or nullptr.
     QObject* find(const QString& name);
 
     /// As find(), cast to T; nullptr when missing or of another kind.
     template <typename T> T* find(const QString& name) { return qobject_cast<T*>(find(name)); }
-
-    /// As find(), but only among what exists: never makes a part of the window for it.
-    QObject* findExisting(const QString& name);
 
     /// What makes the next part of the window not yet made, for a name not found: returns
     /// false once everything exists.
@@ -40,13 +44,19 @@ public:
     void setMakeMore(MakeMore makeMore) { m_makeMore = std::move(makeMore); }
 
     /// Drops the cache; the next lookup rescans.
-    void invalidate() { m_cache.clear(); }
+    void invalidate()
+    {
+        m_cache.clear();
+        m_scanned = false;
+    }
 
 private:
     QObject* cached(const QString& key, const QString& name) const;
     void rescan();
 
     QObject* m_root;
+    Scan m_scan;
+    bool m_scanned = false;
     MakeMore m_makeMore;
     QHash<QString, QPointer<QObject>> m_cache;
 };

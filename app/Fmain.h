@@ -56,8 +56,6 @@ public:
     QObject* findControl(const QString& name) { return m_lookup.find(name); }
     /// As findControl(), cast to T.
     template <typename T> T* findControl(const QString& name) { return m_lookup.find<T>(name); }
-    /// As findControl(), among the pages built so far only.
-    QObject* findBuiltControl(const QString& name) { return m_lookup.findExisting(name); }
 
     /// Where message boxes and file dialogs go.
     Prompts& prompts() const { return m_prompts; }

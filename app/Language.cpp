@@ -3,7 +3,9 @@
 // itself (menu entries added since, tool-bar tips, the status bar, the PEQ editors' headers)
 // and those of its small windows follow the switch, and texts made from then on (messages,
 // the filter, copy and report windows) come in the chosen language.
+#include "app/ControlLookup.h"
 #include "app/Fmain.h"
+#include "app/WindowLanguage.h"
 #include "controls/Captions.h"
 #include "controls/ControlCaption.h"
 #include "controls/Mypeq.h"
@@ -17,12 +19,16 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <memory>
+
 namespace {
 
-// Pages built later take the captions of the language shown then.
+// One scan of what exists serves a whole pass over the names; pages built later take the
+// captions of the language shown then.
 ControlFinder finderOf(TfmMain* window)
 {
-    return [window](const QString& name) { return window->findBuiltControl(name); };
+    auto lookup = std::make_shared<ControlLookup>(window, ControlLookup::Scan::Once);
+    return [lookup](const QString& name) { return lookup->find(name); };
 }
 
 // Menu entries and tool-bar buttons of the window whose texts the caption table leaves alone.
@@ -97,8 +103,9 @@ protected:
 // Everything of the window outside the caption table that follows the language.
 void showOwnTextsIn(TfmMain& window, bool chinese)
 {
+    const ControlFinder find = finderOf(&window);
     for (const char* name : kOwnTexts) {
-        if (QObject* control = window.findBuiltControl(QLatin1String(name)))
+        if (QObject* control = find(QLatin1String(name)))
             showIn(control, chinese);
     }
     for (int panel = 0; panel < 3; ++panel)
@@ -113,6 +120,12 @@ void showOwnTextsIn(TfmMain& window, bool chinese)
 }
 
 } // namespace
+
+void ShowInWindowLanguage(QWidget* small)
+{
+    if (small)
+        showWindowIn(small, IsChineseLanguage());
+}
 
 void TfmMain::applyStartCaptions()
 {

@@ -94,8 +94,8 @@ void LazyPages::finish(QWidget* page)
     RefreshSteps::page(editing, page);
     // The captions of the language shown replace the design texts, as they did on the
     // pages built with the window.
-    ControlLookup onPage(page);
-    ApplyCaptions([&onPage](const QString& name) { return onPage.findExisting(name); },
+    ControlLookup onPage(page, ControlLookup::Scan::Once);
+    ApplyCaptions([&onPage](const QString& name) { return onPage.find(name); },
                   IsChineseLanguage());
     for (TMyPEQ* peq : page->findChildren<TMyPEQ*>())
         peq->ShowLanguage();

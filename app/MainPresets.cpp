@@ -16,6 +16,7 @@
 #include "app/SettingsDialog.h"
 #include "app/Transfers.h"
 #include "app/UnitSession.h"
+#include "app/WindowLanguage.h"
 #include "controls/Fprogress.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
@@ -30,18 +31,20 @@
 MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
 {
     setObjectName(QStringLiteral("mainPresets"));
-    // In the order the program creates its windows; all are reused for the whole run.
-    // A window of its own, not a child of the main window: a transfer disables the main
-    // window, and a child would be greyed out with it.
+    // Each window is reused for the whole run from the moment it is built. The progress
+    // window is a window of its own, not a child of the main window: a transfer disables
+    // the main window, and a child would be greyed out with it.
     fmProcess = new TfmProcess();
-    fmStoreName = new TfmStoreName(*this, &main);
-    fmLockSetup = new TfmLockSetup(*this, &main);
-    fmLockPassWord = new TfmLockPassWord(*this, &main);
-    fmRecallPreset = new TfmRecallPreset(*fmStoreName, &main);
-    fmStorePreset = new TfmStorePreset(*fmStoreName, &main);
-    fmStoreName->setListWindows(fmRecallPreset, fmStorePreset);
-    transfers = new Transfers(*this, *fmProcess, *main.tmUpload, fmRecallPreset, fmStorePreset,
-                              &backups, this);
+    // Few runs open the others: each is built on its first use.
+    fmStoreName.setFactory([this] { return presetWindows().name; });
+    fmRecallPreset.setFactory([this] { return presetWindows().recall; });
+    fmStorePreset.setFactory([this] { return presetWindows().store; });
+    fmLockSetup.setFactory(
+        [this, &main] { return InWindowLanguage(new TfmLockSetup(*this, &main)); });
+    fmLockPassWord.setFactory(
+        [this, &main] { return InWindowLanguage(new TfmLockPassWord(*this, &main)); });
+    // The lists are handed over when they are built; until then there are no names to reset.
+    transfers = new Transfers(*this, *fmProcess, *main.tmUpload, nullptr, nullptr, &backups, this);
     connect(transfers, &Transfers::notice, this, &MainPresets::showNotice);
 
     connect(main.bStore, &QPushButton::clicked, this, &MainPresets::bStoreClick);
@@ -66,6 +69,22 @@ MainPresets::MainPresets(TfmMain& main) : QObject(&main), m_main(main)
 MainPresets::~MainPresets()
 {
     delete fmProcess;
+}
+
+const MainPresets::PresetWindows& MainPresets::presetWindows()
+{
+    PresetWindows& w = m_presetWindows;
+    if (!w.name) {
+        w.name = new TfmStoreName(*this, &m_main);
+        w.recall = new TfmRecallPreset(*w.name, &m_main);
+        w.store = new TfmStorePreset(*w.name, &m_main);
+        w.name->setListWindows(w.recall, w.store);
+        transfers->setListWindows(w.recall, w.store);
+        for (QWidget* small : {static_cast<QWidget*>(w.name), static_cast<QWidget*>(w.recall),
+                               static_cast<QWidget*>(w.store)})
+            ShowInWindowLanguage(small);
+    }
+    return w;
 }
 
 void MainPresets::attachReplies()

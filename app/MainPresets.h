@@ -2,6 +2,7 @@
 
 #include "app/BackupFolder.h"
 #include "app/PresetHost.h"
+#include "controls/LazyWindow.h"
 
 #include <QObject>
 #include <cstdint>
@@ -16,8 +17,9 @@ class TfmStoreName;
 class TfmStorePreset;
 class Transfers;
 
-/// The main window's preset side: the preset, lock and progress windows, the menu and
-/// button handlers that open them, the reply handlers and acknowledgement follow-ups they
+/// The main window's preset side: the preset, lock and progress windows (the preset and
+/// lock windows built when first shown or needed, then kept), the menu and button handlers
+/// that open them, the reply handlers and acknowledgement follow-ups they
 /// need from the session, and the bulk transfers. It lives as long as the main window and
 /// gives those windows the main window in the narrow form they use.
 class MainPresets : public QObject, public PresetHost
@@ -51,11 +53,12 @@ public:
     void backUpThen(const QString& what, bool replaces, std::function<void()> operation) override;
     void expectNotice(PendingOperation operation, const QString& text) override;
 
-    TfmStoreName* fmStoreName = nullptr;
-    TfmLockSetup* fmLockSetup = nullptr;
-    TfmLockPassWord* fmLockPassWord = nullptr;
-    TfmRecallPreset* fmRecallPreset = nullptr;
-    TfmStorePreset* fmStorePreset = nullptr;
+    // The three preset windows work together and are built together.
+    LazyWindow<TfmStoreName> fmStoreName;
+    LazyWindow<TfmLockSetup> fmLockSetup;
+    LazyWindow<TfmLockPassWord> fmLockPassWord;
+    LazyWindow<TfmRecallPreset> fmRecallPreset;
+    LazyWindow<TfmStorePreset> fmStorePreset;
     TfmProcess* fmProcess = nullptr;
     Transfers* transfers = nullptr;
     /// Where the automatic backups go, and whether they are taken.
@@ -86,6 +89,14 @@ public slots:
     void tmUnlockDelayTimer();
 
 private:
+    /// The store name, recall and store windows; all three are built on the first call.
+    struct PresetWindows
+    {
+        TfmStoreName* name = nullptr;
+        TfmRecallPreset* recall = nullptr;
+        TfmStorePreset* store = nullptr;
+    };
+    const PresetWindows& presetWindows();
     /// Says so and returns true while a bulk transfer waits for the unit.
     bool refuseWhileTransferring();
     void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
@@ -99,6 +110,7 @@ private:
     void showNotice(const QString& text);
 
     TfmMain& m_main;
+    PresetWindows m_presetWindows;
     /// The operation whose acknowledgement brings m_notice.
     PendingOperation m_noticeFor = PendingOperation::None;
     QString m_notice;
