@@ -3,6 +3,7 @@
 // feed the level meters.
 #include "app/Fabout.h"
 #include "app/Fmain.h"
+#include "app/LazyPages.h"
 #include "app/WindowLanguage.h"
 #include "controls/Flevel.h"
 #include "controls/Fphaser.h"
@@ -14,7 +15,11 @@
 
 void TfmMain::createAuxiliaries()
 {
-    createSignalFlow();
+    // The Block page is never offered: it is built only when something asks for it.
+    if (LazyPages* pages = LazyPages::of(*this))
+        pages->add(tsBlock, [this](QWidget*, BindingTable&) { createSignalFlow(); });
+    else
+        createSignalFlow();
     // Few runs open these windows: each is built on its first use, and kept from then on.
     fmLevel.setFactory([this] { return InWindowLanguage(new TfmLevel(*this, this)); });
     fmReverb.setFactory([this] { return InWindowLanguage(new TfmReverb(*this, this)); });

@@ -19,7 +19,7 @@ LazyPages::LazyPages(TfmMain& window, QTabWidget* tabs) : QObject(&window), m_wi
 
 void LazyPages::add(QWidget* page, Builder build, int channel)
 {
-    m_entries.push_back({page, build, channel, false});
+    m_entries.push_back({page, std::move(build), channel, false});
 }
 
 bool LazyPages::ensure(QWidget* page)

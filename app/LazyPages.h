@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class BindingTable;
@@ -19,7 +20,7 @@ class LazyPages : public QObject
     Q_OBJECT
 public:
     /// Builds the controls of one page and adds their rows to the binding table.
-    using Builder = void (*)(QWidget* page, BindingTable& table);
+    using Builder = std::function<void(QWidget* page, BindingTable& table)>;
 
     /// Follows tabs' page changes; window must own tabs and outlive this.
     LazyPages(TfmMain& window, QTabWidget* tabs);

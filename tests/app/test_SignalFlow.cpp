@@ -1,6 +1,7 @@
 // The Block page: its diagram and the channel its clicks select.
 #include "FakePrompts.h"
 #include "app/Fmain.h"
+#include "app/LazyPages.h"
 #include "app/SignalFlow.h"
 #include "widgets/FlowLabel.h"
 #include "widgets/LedArrow.h"
@@ -18,7 +19,12 @@ using SignalFlow::LabelSpec;
 class BlockPage : public ::testing::Test
 {
 protected:
-    void SetUp() override { window = std::make_unique<TfmMain>(prompts); }
+    void SetUp() override
+    {
+        window = std::make_unique<TfmMain>(prompts);
+        // The page is never offered, so nothing builds it unless asked.
+        LazyPages::of(*window)->ensure(window->tsBlock);
+    }
 
     FlowLabel* label(const char* name) const
     {
