@@ -123,17 +123,22 @@ void showOwnTextsIn(TfmMain& window, bool chinese)
 
 void ShowInWindowLanguage(QWidget* small)
 {
-    if (small)
-        showWindowIn(small, IsChineseLanguage());
+    // Its texts were made in English unless Chinese is shown.
+    if (small && IsChineseLanguage())
+        showWindowIn(small, true);
 }
 
 void TfmMain::applyStartCaptions()
 {
-    // Every window starts in English, whatever an earlier window of the process chose.
+    // Every window starts in English, whatever an earlier window of the process chose. Its
+    // own texts were made in the language shown while it was built: only Chinese ones need
+    // rewriting, and looking every text up costs a good part of the start-up.
+    const bool madeInChinese = IsChineseLanguage();
     SetChineseLanguage(false);
     if (!findChild<QObject*>(QLatin1String(LanguageWatch::kName), Qt::FindDirectChildrenOnly))
         new LanguageWatch(this);
-    showOwnTextsIn(*this, false);
+    if (madeInChinese)
+        showOwnTextsIn(*this, false);
     ApplyCaptions(finderOf(this), false);
 }
 
