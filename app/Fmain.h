@@ -51,8 +51,7 @@ public:
     explicit TfmMain(Prompts& prompts, QWidget* parent = nullptr);
     ~TfmMain() override;
 
-    /// The window's component of that name, ignoring letter case, or nullptr; builds the
-    /// page it is on if that was not built yet.
+    /// The window's component of that name, ignoring letter case, or nullptr.
     QObject* findControl(const QString& name) { return m_lookup.find(name); }
     /// As findControl(), cast to T.
     template <typename T> T* findControl(const QString& name) { return m_lookup.find<T>(name); }
