@@ -17,7 +17,7 @@ void setTag(QObject* object, int tag)
         object->setProperty(kTagProperty, tag);
 }
 
-ControlLookup::ControlLookup(QObject* root) : m_root(root)
+ControlLookup::ControlLookup(QObject* root, Scan scan) : m_root(root), m_scan(scan)
 {}
 
 QObject* ControlLookup::find(const QString& name)
@@ -27,8 +27,17 @@ QObject* ControlLookup::find(const QString& name)
     const QString key = name.toLower();
     if (QObject* hit = cached(key, name))
         return hit;
-    rescan();
-    return cached(key, name);
+    if (m_scan == Scan::OnMiss || !m_scanned) {
+        rescan();
+        if (QObject* hit = cached(key, name))
+            return hit;
+    }
+    while (m_makeMore && m_makeMore()) {
+        rescan();
+        if (QObject* hit = cached(key, name))
+            return hit;
+    }
+    return nullptr;
 }
 
 QObject* ControlLookup::cached(const QString& key, const QString& name) const
@@ -46,6 +55,7 @@ QObject* ControlLookup::cached(const QString& key, const QString& name) const
 void ControlLookup::rescan()
 {
     m_cache.clear();
+    m_scanned = true;
     const auto all = m_root->findChildren<QObject*>();
     for (QObject* object : all) {
         const QString name = object->objectName();

@@ -160,10 +160,12 @@ void dragHandle(ParameterEditing& editing, const Target& t, int handle)
 
 } // namespace
 
-void ParameterEditing::connectCurveEditing()
+void ParameterEditing::connectCurveEditing(const std::vector<int>& newChannels)
 {
+    if (newChannels.empty())
+        return;
     auto* mouse = new GraphMouse(this);
-    for (int channel = 0; channel < ChannelNames::kChannels; ++channel)
+    for (int channel : newChannels)
         if (LMyFFTDraw* graph = m_table.channel(channel).graph) {
             // Moves without a button give the hover feedback.
             graph->setMouseTracking(true);

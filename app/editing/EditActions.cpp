@@ -37,7 +37,7 @@ QToolButton* toolButton(QToolBar* bar, QAction* before, const char* name)
 EditActions::EditActions(QMainWindow& window, LUnitControl& model, Prompts& prompts,
                          UnitSession& session, QAction* menuBefore, QToolBar& toolBar)
     : QObject(&window), m_window(window), m_model(model), m_prompts(prompts),
-      m_history(model, [this](const PresetRecord& r) { apply(r); }), m_otherCurves(window)
+      m_history(model, [this](const PresetRecord& r) { apply(r); })
 {
     setObjectName(QStringLiteral("editActions"));
     auto* menu = new QMenu(tr("&Edit"), &window);
@@ -160,7 +160,7 @@ void EditActions::switchAB()
         apply(*m_slots[other]);
     m_shown = other;
     m_abButton->setText(m_shown == 0 ? QStringLiteral("A") : QStringLiteral("B"));
-    m_otherCurves.show(*m_slots[1 - m_shown]);
+    emit otherSlotChanged(*m_slots[1 - m_shown]);
     // Undo steps hold whole settings: one made in the other slot would bring it back.
     m_history.restart();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/editing/EditHistory.h"
-#include "app/editing/OtherSlotCurves.h"
 
 #include <QObject>
 #include <optional>
@@ -41,6 +40,8 @@ public:
 signals:
     /// The model's settings were replaced as a whole (undo, redo, A/B): the window shows them.
     void settingsReplaced();
+    /// After a switch: record holds the settings of the slot not shown now.
+    void otherSlotChanged(const PresetRecord& record);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,7 +63,6 @@ private:
     QAction* m_redo = nullptr;
     QToolButton* m_abButton = nullptr;
     std::optional<PresetRecord> m_slots[2];
-    OtherSlotCurves m_otherCurves;                  //!< the slot not shown, behind each graph
     std::optional<PresetRecord> m_beforeConnecting; //!< off-line work waiting for a decision
     int m_shown = 0;
 };

@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-void ParameterEditing::connectSliders()
+void ParameterEditing::connectSliders(std::size_t firstRow)
 {
-    for (const Binding& row : m_table.rows()) {
+    const std::vector<Binding>& rows = m_table.rows();
+    for (std::size_t i = firstRow; i < rows.size(); ++i) {
+        const Binding& row = rows[i];
         QWidget* control = row.control;
         const Param param = row.param;
         if (auto* bar = qobject_cast<QAbstractSlider*>(control))
@@ -25,9 +27,11 @@ void ParameterEditing::connectSliders()
     }
 }
 
-void ParameterEditing::connectChoices()
+void ParameterEditing::connectChoices(std::size_t firstRow, const std::vector<int>& newChannels)
 {
-    for (const Binding& row : m_table.rows()) {
+    const std::vector<Binding>& rows = m_table.rows();
+    for (std::size_t i = firstRow; i < rows.size(); ++i) {
+        const Binding& row = rows[i];
         QWidget* control = row.control;
         const Param param = row.param;
         if (auto* box = qobject_cast<QCheckBox*>(control))
@@ -37,12 +41,18 @@ void ParameterEditing::connectChoices()
             connect(group, &RadioGroup::itemIndexChanged, this,
                     [this, group, param] { choiceChanged(group, {param}); });
     }
-    for (int channel = 0; channel < 6; ++channel)
+    for (int channel : newChannels)
         if (TMyPEQ* peq = m_table.channel(channel).peq)
             connect(peq, &TMyPEQ::OnChange, this, [this](TMyPEQ* sender) { peqChanged(sender); });
-    for (QPushButton* button : m_table.keyButtons())
-        if (button)
-            connect(button, &QPushButton::clicked, this, [this, button] { keyClicked(button); });
-    if (ClickPanel* mute = m_table.mute())
+    if (!m_keysConnected && m_table.keyButtons()[0]) {
+        m_keysConnected = true;
+        for (QPushButton* button : m_table.keyButtons())
+            if (button)
+                connect(button, &QPushButton::clicked, this,
+                        [this, button] { keyClicked(button); });
+    }
+    if (ClickPanel* mute = m_table.mute(); mute && !m_muteConnected) {
+        m_muteConnected = true;
         connect(mute, &ClickPanel::clicked, this, [this] { muteClicked(); });
+    }
 }

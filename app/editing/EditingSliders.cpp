@@ -68,7 +68,8 @@ void ParameterEditing::limitChanging(QObject* sender, int requested,
     if (!row || !upDown || m_updating)
         return;
     auto* twin = qobject_cast<LUpDown*>(row->twin);
-    Q_ASSERT(row->box && twin && row->twinBox);
+    // The twin is missing while the page that holds it is not built yet.
+    Q_ASSERT(row->box);
     const int group = 0;
     const int number = row->channel;
     const int before = upDown->position();

@@ -2,10 +2,9 @@
 
 #include "app/common/ChannelNames.h"
 #include "app/editing/ChannelCurve.h"
+#include "app/editing/EditingBindings.h"
 #include "response/Fprocess.h"
 #include "response/Lmyfftdraw.h"
-
-#include <QWidget>
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr int kAlpha = 110;
 
 } // namespace
 
-OtherSlotCurves::OtherSlotCurves(QWidget& window) : m_window(window)
+OtherSlotCurves::OtherSlotCurves(const BindingTable& table) : m_table(table)
 {}
 
 QColor OtherSlotCurves::colour()
@@ -23,15 +22,17 @@ QColor OtherSlotCurves::colour()
     return QColor(total.red, total.green, total.blue, kAlpha);
 }
 
-LMyFFTDraw* OtherSlotCurves::graph(int channel) const
-{
-    return m_window.findChild<LMyFFTDraw*>(ChannelNames::controlName("fft", channel, "Draw"));
-}
-
 void OtherSlotCurves::show(const PresetRecord& record)
 {
-    for (int channel = 0; channel < ChannelNames::kChannels; ++channel) {
-        if (LMyFFTDraw* g = graph(channel))
-            g->SetBackgroundCurve(ChannelCurve::totalOfRecord(record, channel), colour());
-    }
+    m_record = record;
+    for (int channel = 0; channel < ChannelNames::kChannels; ++channel)
+        showOn(channel);
+}
+
+void OtherSlotCurves::showOn(int channel) const
+{
+    if (!m_record)
+        return;
+    if (LMyFFTDraw* graph = m_table.channel(channel).graph)
+        graph->SetBackgroundCurve(ChannelCurve::totalOfRecord(*m_record, channel), colour());
 }

@@ -33,8 +33,18 @@ void ParameterEditing::showNotice(const QString& text) const
 
 void ParameterEditing::connectHandlers()
 {
-    connectSliders();
-    connectChoices();
-    connectCurveEditing();
-    ValueEntry::attach(*this);
+    std::vector<int> newChannels;
+    for (int channel = 0; channel < int(m_channelConnected.size()); ++channel)
+        if (!m_channelConnected[std::size_t(channel)] && !m_table.channel(channel).graph.isNull())
+            newChannels.push_back(channel);
+    const std::size_t firstNewRow = m_connectedRows;
+    connectSliders(firstNewRow);
+    connectChoices(firstNewRow, newChannels);
+    connectCurveEditing(newChannels);
+    ValueEntry::attach(*this, firstNewRow);
+    m_connectedRows = m_table.rows().size();
+    for (int channel : newChannels) {
+        m_channelConnected[std::size_t(channel)] = true;
+        m_otherSlot.showOn(channel);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editing/EditingBindings.h"
+#include "app/editing/OtherSlotCurves.h"
 #include "model/PresetRecord.h"
 #include "response/Fprocess.h"
 
@@ -31,12 +32,19 @@ public:
     BindingTable& bindings() { return m_table; }
     const BindingTable& bindings() const { return m_table; }
 
-    /// Makes the six response computations for the graphs the pages registered; call once
-    /// the pages exist.
+    /// Makes the response computation of each channel whose graph a page has registered
+    /// since; call again after a page is built.
     void createPlots();
-    /// Connects every bound control and graph to its handler and lets the value boxes take
-    /// typed values; call once the model exists.
+    /// Connects every bound control and graph not yet connected to its handler and lets
+    /// their value boxes take typed values; call once the model exists, and again after a
+    /// page is built.
     void connectHandlers();
+    /// What builds the page of a channel whose graph does not exist yet, when its response
+    /// computation is asked for.
+    void setChannelDemand(std::function<void(int channel)> demand) { m_demand = std::move(demand); }
+    /// Draws record's curves faintly behind the graphs, those built later included: the
+    /// A/B slot not shown.
+    void showOtherSlot(const PresetRecord& record) { m_otherSlot.show(record); }
 
     /// @name The updating flag: raised while the window is set from the model, so that the
     /// model stores without sending and the handlers leave the model alone.
@@ -88,7 +96,8 @@ public:
 
     /// @name Response curves.
     ///@{
-    /// The response computation of channel 0..5, or nullptr.
+    /// The response computation of channel 0..5 (its page built first if it was not yet),
+    /// or nullptr for another value.
     Plot* plot(int channel) const;
     /// Puts every band of the channel's PEQ editor on its curve.
     void showPeq(int channel);
@@ -129,15 +138,21 @@ public:
 
 private:
     void stepKey(int button);
-    void connectSliders();
-    void connectChoices();
-    void connectCurveEditing();
+    void connectSliders(std::size_t firstRow);
+    void connectChoices(std::size_t firstRow, const std::vector<int>& newChannels);
+    void connectCurveEditing(const std::vector<int>& newChannels);
 
     LUnitControlOwner& m_sender;
     LUnitControl* m_model = nullptr;
     std::function<void(const QString&)> m_showNotice;
     BindingTable m_table;
-    std::array<std::unique_ptr<Plot>, 6> m_plots;
+    OtherSlotCurves m_otherSlot{m_table};
+    mutable std::array<std::unique_ptr<Plot>, 6> m_plots;
+    std::function<void(int channel)> m_demand;
+    std::size_t m_connectedRows = 0;          //!< rows whose controls are connected
+    std::array<bool, 6> m_channelConnected{}; //!< graph and PEQ editor connected
+    bool m_keysConnected = false;
+    bool m_muteConnected = false;
     bool m_updating = false;
     int m_keyValue = -1;       //!< key working value; -1 until first taken from the model
     bool m_clampGuard = false; //!< a subwoofer band is being corrected to 300.8 Hz

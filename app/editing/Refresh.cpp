@@ -17,9 +17,11 @@ void ParameterEditing::refresh()
         // The key buttons step from the loaded key, whose pipe is the one lit.
         m_keyValue = RefreshSteps::switches(*this);
     }
-    // Last, so that the curves are drawn from what the PEQ editors now hold.
+    // Last, so that the curves are drawn from what the PEQ editors now hold. A page built
+    // later draws its curve then.
     for (int channel = 0; channel < ChannelNames::kChannels; ++channel)
-        showChannel(channel);
+        if (!m_table.channel(channel).graph.isNull())
+            showChannel(channel);
     // The unit still holds the bands as loaded. Appended, so that no correction replaces
     // the one before it while the line is busy.
     for (int band : heldBands)

@@ -11,6 +11,7 @@
 #include "controls/Mypeq.h"
 #include "model/Lunitcontrol.h"
 #include "model/Scales.h"
+#include "response/Lmyfftdraw.h"
 #include "widgets/PipeIndicator.h"
 
 #include <QCheckBox>
@@ -27,16 +28,22 @@ constexpr int kAgcOffset = 60;
 class Refresher
 {
 public:
-    explicit Refresher(ParameterEditing& editing)
-        : m_table(editing.bindings()), m_model(editing.model())
+    Refresher(ParameterEditing& editing, const QWidget* page)
+        : m_table(editing.bindings()), m_model(editing.model()), m_page(page)
     {}
 
-    // The control of a parameter's row, or nullptr when it was destroyed.
+    // Whether a widget is one this refresh sets: any that exists, or only those on its page.
+    bool covers(const QWidget* widget) const
+    {
+        return widget && (!m_page || m_page->isAncestorOf(widget));
+    }
+
+    // The control of a parameter's row, or nullptr when its page is not built, it was
+    // destroyed, or it is not on the page being set.
     template <typename T> T* control(Param param, int channel) const
     {
         const Binding* row = m_table.row(param, channel);
-        Q_ASSERT_X(row, "Refresher", "a parameter without its row");
-        return row ? qobject_cast<T*>(row->control) : nullptr;
+        return row && covers(row->control) ? qobject_cast<T*>(row->control) : nullptr;
     }
 
     // Moves a track bar; its own handler runs when the position changes. Returns the
@@ -52,7 +59,7 @@ public:
 
     void text(Param param, int channel, const std::string& value)
     {
-        if (const Binding* row = m_table.row(param, channel))
+        if (const Binding* row = m_table.row(param, channel); row && covers(row->box))
             BindingText::set(row->box, QString::fromStdString(value));
     }
 
@@ -72,7 +79,7 @@ public:
     void bands(int channel)
     {
         TMyPEQ* peq = m_table.channel(channel).peq;
-        if (!peq)
+        if (!covers(peq))
             return;
         const int group = ChannelNames::groupOf(channel);
         const int number = ChannelNames::numberOf(channel);
@@ -144,13 +151,14 @@ public:
 
     const BindingTable& m_table;
     const LUnitControl& m_model;
+    const QWidget* m_page;
 };
 
 } // namespace
 
-void micInput(ParameterEditing& editing)
+void micInput(ParameterEditing& editing, const QWidget* page)
 {
-    Refresher r(editing);
+    Refresher r(editing, page);
     const LUnitControl& m = r.m_model;
     r.choose(Param::Fbt, InA, m.fbtLevel());
     r.inputHighPass(InA);
@@ -173,9 +181,9 @@ void micInput(ParameterEditing& editing)
     r.move(Param::Effect, InA, -m.effectLevel());
 }
 
-void musicInput(ParameterEditing& editing)
+void musicInput(ParameterEditing& editing, const QWidget* page)
 {
-    Refresher r(editing);
+    Refresher r(editing, page);
     r.inputHighPass(InB);
     r.gate(InB);
     r.gain(InB);
@@ -201,9 +209,9 @@ std::vector<int> holdSubwooferBands(ParameterEditing& editing)
     return moved;
 }
 
-void outputs(ParameterEditing& editing)
+void outputs(ParameterEditing& editing, const QWidget* page)
 {
-    Refresher r(editing);
+    Refresher r(editing, page);
     const LUnitControl& m = r.m_model;
     r.balance(Out1);
     r.bands(Out1);
@@ -212,7 +220,8 @@ void outputs(ParameterEditing& editing)
 
     r.balance(Out2);
     r.tick(Param::MicEffect, Out2, m.micEffect(1, 1) == 1);
-    if (const Binding* micEffect = r.m_table.row(Param::MicEffect, Out2))
+    if (const Binding* micEffect = r.m_table.row(Param::MicEffect, Out2);
+        micEffect && r.covers(micEffect->box))
         BindingText::set(micEffect->box, QString::fromStdString(micEffect->text(0)));
     r.bands(Out2);
     r.gain(Out2);
@@ -232,20 +241,20 @@ void outputs(ParameterEditing& editing)
     r.delay(Out4);
 }
 
-int switches(ParameterEditing& editing)
+int switches(ParameterEditing& editing, const QWidget* page)
 {
-    Refresher r(editing);
+    Refresher r(editing, page);
     const LUnitControl& m = r.m_model;
     r.choose(Param::InputSelect, InB, m.inputSelect());
 
     // Exactly one pipe is lit afterwards: the key buttons step from the lit one.
     const int key = qBound(0, m.keyShift(), kKeyPipes - 1);
     for (int i = 0; i < kKeyPipes; ++i)
-        if (PipeIndicator* pipe = r.m_table.pipe(i))
+        if (PipeIndicator* pipe = r.m_table.pipe(i); r.covers(pipe))
             i == key ? pipe->setColor(keyPipeColor(i)) : pipe->setUnlit();
     KeyNumber::show(r.m_table, key);
 
-    if (ClickPanel* mute = editing.bindings().mute()) {
+    if (ClickPanel* mute = editing.bindings().mute(); mute && !page) {
         const bool muted = m.mute() == 1;
         mute->setLowered(muted);
         mute->setColor(muted ? QColor(Qt::red) : QColor());
@@ -255,7 +264,24 @@ int switches(ParameterEditing& editing)
 
 void peqBands(ParameterEditing& editing, int channel)
 {
-    Refresher(editing).bands(channel);
+    Refresher(editing, nullptr).bands(channel);
+}
+
+void page(ParameterEditing& editing, const QWidget* page)
+{
+    {
+        const ParameterEditing::UpdatingScope updating(editing);
+        micInput(editing, page);
+        musicInput(editing, page);
+        outputs(editing, page);
+        // The key buttons keep stepping from the key the last refresh took.
+        switches(editing, page);
+    }
+    for (int channel = 0; channel < ChannelNames::kChannels; ++channel) {
+        const QWidget* graph = editing.bindings().channel(channel).graph;
+        if (graph && page->isAncestorOf(graph))
+            editing.showChannel(channel);
+    }
 }
 
 } // namespace RefreshSteps

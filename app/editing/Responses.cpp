@@ -9,16 +9,28 @@
 
 void ParameterEditing::createPlots()
 {
+    // A plot's curve buffers take much memory: each is made with its graph's page.
     for (int channel = 0; channel < ChannelNames::kChannels; ++channel) {
-        // Without its graph a plot still computes, so the handlers need no special case.
-        m_plots[std::size_t(channel)] = std::make_unique<Plot>(m_table.channel(channel).graph);
+        LMyFFTDraw* graph = m_table.channel(channel).graph;
+        std::unique_ptr<Plot>& slot = m_plots[std::size_t(channel)];
+        if (graph && !slot)
+            slot = std::make_unique<Plot>(graph);
+        else if (graph && slot->graph() != graph)
+            slot->setGraph(graph);
     }
 }
 
 Plot* ParameterEditing::plot(int channel) const
 {
-    return channel >= 0 && channel < ChannelNames::kChannels ? m_plots[std::size_t(channel)].get()
-                                                             : nullptr;
+    if (channel < 0 || channel >= ChannelNames::kChannels)
+        return nullptr;
+    std::unique_ptr<Plot>& slot = m_plots[std::size_t(channel)];
+    if (!slot && m_demand)
+        m_demand(channel);
+    // Without its graph a plot still computes, so the handlers need no special case.
+    if (!slot)
+        slot = std::make_unique<Plot>(m_table.channel(channel).graph);
+    return slot.get();
 }
 
 void ParameterEditing::redraw(int channel)

@@ -104,9 +104,11 @@ Apply limitApply(ParameterEditing& editing, LUpDown* control, Param param)
 
 namespace ValueEntry {
 
-void attach(ParameterEditing& editing)
+void attach(ParameterEditing& editing, std::size_t firstRow)
 {
-    for (const Binding& row : editing.bindings().rows()) {
+    const std::vector<Binding>& rows = editing.bindings().rows();
+    for (std::size_t i = firstRow; i < rows.size(); ++i) {
+        const Binding& row = rows[i];
         if (auto* bar = qobject_cast<QAbstractSlider*>(row.control)) {
             if (!row.text)
                 continue;

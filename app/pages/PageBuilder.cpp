@@ -110,7 +110,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        // Only a bar shown or hidden on its own: when the window shows with its bars, its
+        // layout is set up once anyway.
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
             if (QLayout* layout = m_window->layout()) {
                 layout->invalidate();
                 layout->activate();

@@ -2,6 +2,7 @@
 
 #include "app/common/PresetNames.h"
 #include "app/common/Prompts.h"
+#include "app/common/WindowLanguage.h"
 #include "app/lock/Flockpassword.h"
 #include "app/lock/Flocksetup.h"
 #include "app/presets/Frecallpreset.h"
@@ -33,22 +34,24 @@ MainPresets::MainPresets(QWidget& window, UnitSession& session, const StartUpPro
       m_prompts(prompts)
 {
     setObjectName(QStringLiteral("mainPresets"));
-    // In the order the program creates its windows; all are reused for the whole run.
-    // A window of its own, not a child of the main window: a transfer disables the main
-    // window, and a child would be greyed out with it.
+    // Each window is reused for the whole run from the moment it is built. The progress
+    // window is a window of its own, not a child of the main window: a transfer disables
+    // the main window, and a child would be greyed out with it.
     fmProcess = new TfmProcess();
-    fmStoreName = new TfmStoreName(*this, &window);
-    fmLockSetup = new TfmLockSetup(*this, &window);
-    fmLockPassWord = new TfmLockPassWord(*this, &window);
-    fmRecallPreset = new TfmRecallPreset(*fmStoreName, &window);
-    fmStorePreset = new TfmStorePreset(*fmStoreName, &window);
-    fmStoreName->setListWindows(fmRecallPreset, fmStorePreset);
+    // Few runs open the others: each is built on its first use.
+    fmStoreName.setFactory([this] { return presetWindows().name; });
+    fmRecallPreset.setFactory([this] { return presetWindows().recall; });
+    fmStorePreset.setFactory([this] { return presetWindows().store; });
+    fmLockSetup.setFactory(
+        [this, &window] { return InWindowLanguage(new TfmLockSetup(*this, &window)); });
+    fmLockPassWord.setFactory(
+        [this, &window] { return InWindowLanguage(new TfmLockPassWord(*this, &window)); });
     // Separates the end of an upload from writing its file.
     auto* tmUpload = new QTimer(this);
     tmUpload->setObjectName(QStringLiteral("tmUpload"));
     tmUpload->setInterval(300);
-    transfers =
-        new Transfers(*this, *fmProcess, *tmUpload, fmRecallPreset, fmStorePreset, &backups, this);
+    // The lists are handed over when they are built; until then there are no names to reset.
+    transfers = new Transfers(*this, *fmProcess, *tmUpload, nullptr, nullptr, &backups, this);
     connect(transfers, &Transfers::notice, this, &MainPresets::notice);
 
     connect(session.unlockDelayTimer(), &QTimer::timeout, this, &MainPresets::tmUnlockDelayTimer);
@@ -61,6 +64,22 @@ MainPresets::MainPresets(QWidget& window, UnitSession& session, const StartUpPro
 MainPresets::~MainPresets()
 {
     delete fmProcess;
+}
+
+const MainPresets::PresetWindows& MainPresets::presetWindows()
+{
+    PresetWindows& w = m_presetWindows;
+    if (!w.name) {
+        w.name = new TfmStoreName(*this, &m_window);
+        w.recall = new TfmRecallPreset(*w.name, &m_window);
+        w.store = new TfmStorePreset(*w.name, &m_window);
+        w.name->setListWindows(w.recall, w.store);
+        transfers->setListWindows(w.recall, w.store);
+        for (QWidget* small : {static_cast<QWidget*>(w.name), static_cast<QWidget*>(w.recall),
+                               static_cast<QWidget*>(w.store)})
+            ShowInWindowLanguage(small);
+    }
+    return w;
 }
 
 void MainPresets::attachReplies()

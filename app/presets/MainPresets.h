@@ -2,6 +2,7 @@
 
 #include "app/presets/BackupFolder.h"
 #include "app/session/PresetHost.h"
+#include "controls/LazyWindow.h"
 
 #include <QObject>
 #include <cstdint>
@@ -17,8 +18,9 @@ class TfmStoreName;
 class TfmStorePreset;
 class Transfers;
 
-/// The main window's preset side: the preset, lock and progress windows, the menu and
-/// button handlers that open them, the reply handlers and acknowledgement follow-ups they
+/// The main window's preset side: the preset, lock and progress windows (the preset and
+/// lock windows built when first shown or needed, then kept), the menu and button handlers
+/// that open them, the reply handlers and acknowledgement follow-ups they
 /// need from the session, and the bulk transfers. It lives as long as the main window and
 /// gives those windows the session and the model in the narrow form they use. What it
 /// wants of the window itself it says by signals, so it never reaches into the window.
@@ -56,11 +58,12 @@ public:
     QString readStoredPreset(int presetNumber, StoredPresetDone done) override;
     QString listedName(int presetNumber) const override;
 
-    TfmStoreName* fmStoreName = nullptr;
-    TfmLockSetup* fmLockSetup = nullptr;
-    TfmLockPassWord* fmLockPassWord = nullptr;
-    TfmRecallPreset* fmRecallPreset = nullptr;
-    TfmStorePreset* fmStorePreset = nullptr;
+    // The three preset windows work together and are built together.
+    LazyWindow<TfmStoreName> fmStoreName;
+    LazyWindow<TfmLockSetup> fmLockSetup;
+    LazyWindow<TfmLockPassWord> fmLockPassWord;
+    LazyWindow<TfmRecallPreset> fmRecallPreset;
+    LazyWindow<TfmStorePreset> fmStorePreset;
     TfmProcess* fmProcess = nullptr;
     Transfers* transfers = nullptr;
     /// Where the automatic backups go, and whether they are taken.
@@ -101,6 +104,14 @@ public slots:
     void tmUnlockDelayTimer();
 
 private:
+    /// The store name, recall and store windows; all three are built on the first call.
+    struct PresetWindows
+    {
+        TfmStoreName* name = nullptr;
+        TfmRecallPreset* recall = nullptr;
+        TfmStorePreset* store = nullptr;
+    };
+    const PresetWindows& presetWindows();
     /// Says so and returns true while a bulk transfer waits for the unit.
     bool refuseWhileTransferring();
     void OnSaveFlag(uint8_t source, const std::vector<uint8_t>& payload);
@@ -116,6 +127,7 @@ private:
     const StartUpProgress& m_startUp;
     LUnitControl& m_model;
     Prompts& m_prompts;
+    PresetWindows m_presetWindows;
     /// The operation whose acknowledgement brings m_notice.
     PendingOperation m_noticeFor = PendingOperation::None;
     QString m_notice;

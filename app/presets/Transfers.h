@@ -45,6 +45,14 @@ public:
               PresetListWindow* recallList, PresetListWindow* storeList,
               BackupFolder* backups = nullptr, QObject* parent = nullptr);
 
+    /// The Recall Preset and Store Preset windows whose names a download resets, once they
+    /// are built.
+    void setListWindows(PresetListWindow* recallList, PresetListWindow* storeList)
+    {
+        m_recallList = recallList;
+        m_storeList = storeList;
+    }
+
     /// File > Upload.
     void UploadAll();
     /// File > Download.

@@ -1,9 +1,11 @@
 // The windows the main window opens from its menus and tool bar besides the preset, lock
 // and COM windows: Level Display, Reverb and Phaser Setting, About; and the replies that
 // feed the level meters.
+#include "app/common/WindowLanguage.h"
 #include "app/pages/MainWidgets.h"
 #include "app/shell/Fabout.h"
 #include "app/shell/Fmain.h"
+#include "app/shell/LazyPages.h"
 #include "controls/Flevel.h"
 #include "controls/Fphaser.h"
 #include "controls/Freverb.h"
@@ -14,11 +16,15 @@
 
 void TfmMain::createAuxiliaries()
 {
-    createSignalFlow();
+    // The Block page is never offered: it is built only when something asks for it.
+    if (LazyPages* pages = LazyPages::of(*this))
+        pages->add(m_w->tsBlock, [this](QWidget*, BindingTable&) { createSignalFlow(); });
+    else
+        createSignalFlow();
     // Few runs open these windows: each is built on its first use, and kept from then on.
-    m_w->fmLevel.setFactory([this] { return new TfmLevel(*this, this); });
-    m_w->fmReverb.setFactory([this] { return new TfmReverb(*this, this); });
-    m_w->fmPhaser.setFactory([this] { return new TfmPhaser(*this, this); });
+    m_w->fmLevel.setFactory([this] { return InWindowLanguage(new TfmLevel(*this, this)); });
+    m_w->fmReverb.setFactory([this] { return InWindowLanguage(new TfmReverb(*this, this)); });
+    m_w->fmPhaser.setFactory([this] { return InWindowLanguage(new TfmPhaser(*this, this)); });
     // The dispatcher drops a reply too short for nine readings before it gets here. Only an
     // open level window asks for readings, so a reply rarely has to build it.
     session().replies.attach(REPLY_LEVEL_SHOW,

@@ -10,6 +10,7 @@
 #include "app/session/StartUpProgress.h"
 #include "app/session/UnitSession.h"
 #include "app/shell/Fcomoption.h"
+#include "app/shell/LazyPages.h"
 #include "link/Commands.h"
 #include "link/Lcomm.h"
 
@@ -76,6 +77,8 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     m_editActions = new EditActions(*this, *m_model, m_prompts, *m_session, m_w->View->menuAction(),
                                     *m_w->ToolBar);
     connect(m_editActions, &EditActions::settingsReplaced, this, &TfmMain::RefreshFromModel);
+    connect(m_editActions, &EditActions::otherSlotChanged, this,
+            [this](const PresetRecord& record) { m_editing->showOtherSlot(record); });
     // The preset side is made last, as it always was: after the model and the start
     // captions exist.
     m_presets = new MainPresets(*this, *m_session, *m_progress, *m_model, m_prompts);
@@ -96,7 +99,7 @@ void TfmMain::FormCreate()
     m_editing->setUpdating(true);
     m_w->pcMenuTab->setCurrentWidget(m_w->tsPreset);
     // The graphs get their response computations before the model exists, so the first
-    // refresh can draw every curve.
+    // refresh can draw every curve of the pages built.
     m_editing->createPlots();
     m_model = std::make_unique<LUnitControl>(*this);
     m_editing->setModel(*m_model);
@@ -109,6 +112,9 @@ void TfmMain::FormCreate()
     m_editing->setUpdating(false);
     // The captions of the current language are applied last, over the design texts.
     applyStartCaptions();
+    // Pages built from now on do the above for themselves.
+    if (LazyPages* pages = LazyPages::of(*this))
+        pages->followModel();
 }
 
 void TfmMain::placeOnScreen()

@@ -3,6 +3,8 @@
 // itself (menu entries added since, tool-bar tips, the status bar, the PEQ editors' headers)
 // and those of its small windows follow the switch, and texts made from then on (messages,
 // the filter, copy and report windows) come in the chosen language.
+#include "app/common/ControlLookup.h"
+#include "app/common/WindowLanguage.h"
 #include "app/pages/MainWidgets.h"
 #include "app/shell/Fmain.h"
 #include "controls/Captions.h"
@@ -18,11 +20,16 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <memory>
+
 namespace {
 
+// One scan of what exists serves a whole pass over the names; pages built later take the
+// captions of the language shown then.
 ControlFinder finderOf(TfmMain* window)
 {
-    return [window](const QString& name) { return window->findControl(name); };
+    auto lookup = std::make_shared<ControlLookup>(window, ControlLookup::Scan::Once);
+    return [lookup](const QString& name) { return lookup->find(name); };
 }
 
 // Menu entries and tool-bar buttons of the window whose texts the caption table leaves alone.
@@ -31,39 +38,6 @@ constexpr const char* kOwnTexts[] = {
     "Unit",          "ConnectItem",   "RecallItem", "StoreItem",   "SettingsItem", "SaveTrace",
     "bnSave",        "bnOpen",        "bnConnect",  "bnHelp",      "bnClear",      "Edit",
     "SwitchAB",      "CompareItem",   "bnAB"};
-
-QString inLanguage(const QString& text, bool chinese)
-{
-    return chinese ? ChineseOfMessage(text) : EnglishOfMessage(text);
-}
-
-// A shown text that the table holds in the other language is rewritten in this one; any
-// other text is left as it is.
-void showIn(QObject* control, bool chinese)
-{
-    if (auto* menu = qobject_cast<QMenu*>(control))
-        control = menu->menuAction();
-    if (auto* action = qobject_cast<QAction*>(control)) {
-        action->setText(inLanguage(action->text(), chinese));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(inLanguage(label->text(), chinese));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(inLanguage(button->text(), chinese));
-        button->setToolTip(inLanguage(button->toolTip(), chinese));
-    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-        group->setTitle(inLanguage(group->title(), chinese));
-    }
-    if (auto* widget = qobject_cast<QWidget*>(control); widget && widget->isWindow())
-        widget->setWindowTitle(inLanguage(widget->windowTitle(), chinese));
-}
-
-// A window with everything on it.
-void showWindowIn(QWidget* small, bool chinese)
-{
-    showIn(small, chinese);
-    for (QWidget* part : small->findChildren<QWidget*>())
-        showIn(part, chinese);
-}
 
 // The main window's small windows made after a switch, or given new texts before they are
 // shown again, appear in the language shown at the time.
@@ -88,7 +62,7 @@ protected:
                 child->installEventFilter(this);
         } else if (event->type() == QEvent::Show && IsChineseLanguage() && watched != parent()) {
             if (auto* small = qobject_cast<QWidget*>(watched); small && small->isWindow())
-                showWindowIn(small, true);
+                ShowWindowInLanguage(small, true);
         }
         return false;
     }
@@ -97,18 +71,19 @@ protected:
 // Everything of the window outside the caption table that follows the language.
 void showOwnTextsIn(TfmMain& window, bool chinese)
 {
+    const ControlFinder find = finderOf(&window);
     for (const char* name : kOwnTexts) {
-        if (QObject* control = window.findControl(QLatin1String(name)))
-            showIn(control, chinese);
+        if (QObject* control = find(QLatin1String(name)))
+            ShowInLanguage(control, chinese);
     }
     for (int panel = 0; panel < 3; ++panel)
-        showIn(window.statusPanel(panel), chinese);
+        ShowInLanguage(window.statusPanel(panel), chinese);
     for (TMyPEQ* peq : window.findChildren<TMyPEQ*>())
         peq->ShowLanguage();
     // The small windows made once at start-up, with everything on them.
     for (QWidget* small : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (small->isWindow())
-            showWindowIn(small, chinese);
+            ShowWindowInLanguage(small, chinese);
     }
 }
 
@@ -116,11 +91,15 @@ void showOwnTextsIn(TfmMain& window, bool chinese)
 
 void TfmMain::applyStartCaptions()
 {
-    // Every window starts in English, whatever an earlier window of the process chose.
+    // Every window starts in English, whatever an earlier window of the process chose. Its
+    // own texts were made in the language shown while it was built: only Chinese ones need
+    // rewriting, and looking every text up costs a good part of the start-up.
+    const bool madeInChinese = IsChineseLanguage();
     SetChineseLanguage(false);
     if (!findChild<QObject*>(QLatin1String(LanguageWatch::kName), Qt::FindDirectChildrenOnly))
         new LanguageWatch(this);
-    showOwnTextsIn(*this, false);
+    if (madeInChinese)
+        showOwnTextsIn(*this, false);
     ApplyCaptions(finderOf(this), false);
 }
 

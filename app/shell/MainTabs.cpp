@@ -1,7 +1,9 @@
+#include "app/common/ChannelNames.h"
 #include "app/editing/ParameterEditing.h"
 #include "app/pages/MainPages.h"
 #include "app/pages/MainWidgets.h"
 #include "app/shell/Fmain.h"
+#include "app/shell/LazyPages.h"
 
 #include <QTabWidget>
 
@@ -35,11 +37,16 @@ void TfmMain::createPages()
     m_w->pcMenuTab->setTabEnabled(block, false);
     m_w->tsBlock->setEnabled(false);
 
+    // The page shown first is built now; the others when first shown or needed.
     MainPages::buildGainPage(m_w->tsPreset, m_editing->bindings());
-    MainPages::buildMusicPage(m_w->tsMusic, m_editing->bindings());
-    MainPages::buildMicPage(m_w->tsMic, m_editing->bindings());
-    MainPages::buildEffectPage(m_w->tsEffect, m_editing->bindings());
-    MainPages::buildMainPage(m_w->tsMain, m_editing->bindings());
-    MainPages::buildCenterPage(m_w->tsCenter, m_editing->bindings());
-    MainPages::buildSubwooferPage(m_w->tsSubwoofer, m_editing->bindings());
+    auto* pages = new LazyPages(*this, m_w->pcMenuTab);
+    pages->add(m_w->tsMusic, MainPages::buildMusicPage, InB);
+    pages->add(m_w->tsMic, MainPages::buildMicPage, InA);
+    pages->add(m_w->tsEffect, MainPages::buildEffectPage, Out4);
+    pages->add(m_w->tsMain, MainPages::buildMainPage, Out1);
+    pages->add(m_w->tsCenter, MainPages::buildCenterPage, Out2);
+    pages->add(m_w->tsSubwoofer, MainPages::buildSubwooferPage, Out3);
+    m_editing->setChannelDemand([pages](int channel) { pages->ensureChannel(channel); });
+    // A name not found may be on a page not built yet.
+    m_lookup.setMakeMore([pages] { return pages->buildNext(); });
 }

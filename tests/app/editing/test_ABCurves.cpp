@@ -4,6 +4,8 @@
 #include "app/editing/EditActions.h"
 #include "app/editing/OtherSlotCurves.h"
 #include "app/editing/ParameterEditing.h"
+#include "app/pages/MainWidgets.h"
+#include "app/shell/LazyPages.h"
 #include "app/support/EditingFixture.h"
 #include "controls/Mypeq.h"
 #include "response/Lmyfftdraw.h"
@@ -88,6 +90,17 @@ TEST_F(ABCurves, CurveOfARecordIsTheGraphsOwnTotal)
     EXPECT_EQ(ChannelCurve::totalOfRecord(record(), 3), shown(3));
     EXPECT_EQ(ChannelCurve::totalOfRecord(record(), 0), shown(0));
     EXPECT_TRUE(ChannelCurve::totalOfRecord(record(), 6).empty());
+}
+
+TEST_F(ABCurves, AGraphBuiltAfterASwitchShowsTheOtherSlotToo)
+{
+    ASSERT_FALSE(LazyPages::of(*window)->isBuilt(window->widgets().tsMic));
+    switchAB();
+    // Looking the graphs up builds their pages now, after the switch.
+    for (int channel = 0; channel < 6; ++channel) {
+        ASSERT_NE(graph(channel)->backgroundCurve(), nullptr) << channel;
+        EXPECT_EQ(behind(channel), shown(channel)) << channel;
+    }
 }
 
 TEST_F(ABCurves, EachGraphShowsTheOtherSlotBehindItsCurveAndFollowsEverySwitch)

@@ -1,5 +1,6 @@
 #include "app/editing/ParameterEditing.h"
 #include "app/pages/MainWidgets.h"
+#include "app/shell/LazyPages.h"
 #include "app/support/EditingFixture.h"
 #include "controls/Mypeq.h"
 #include "response/Lmyfftdraw.h"
@@ -13,6 +14,7 @@ namespace {
 // or the unit; every one of them, wherever it sits, must have its row.
 TEST_F(EditingTest, EveryParameterControlOfThePagesIsBound)
 {
+    LazyPages::of(*window)->buildAll(); // every page's controls are counted
     const BindingTable& table = window->editing().bindings();
     const QStringList kinds{QStringLiteral("tb"), QStringLiteral("ud"), QStringLiteral("cb"),
                             QStringLiteral("rg")};

@@ -4,6 +4,7 @@
 #include "app/editing/ParameterEditing.h"
 #include "app/editing/TypedValue.h"
 #include "app/pages/MainWidgets.h"
+#include "app/shell/LazyPages.h"
 #include "app/support/EditingFixture.h"
 #include "controls/Lupdown.h"
 #include "link/Commands.h"
@@ -172,6 +173,7 @@ TEST_F(ValueEntryTest, EscapeRestoresAndLeavingTheBoxApplies)
 // does the delay's distance in its millisecond box.
 TEST_F(ValueEntryTest, EveryShownTextReadsBackToItsPosition)
 {
+    LazyPages::of(*window)->buildAll(); // every page's boxes are read
     int checked = 0;
     for (const Binding& row : window->editing().bindings().rows()) {
         auto* bar = qobject_cast<QAbstractSlider*>(row.control);

@@ -2,6 +2,7 @@
 #include "app/common/RadioGroup.h"
 #include "app/pages/MainWidgets.h"
 #include "app/shell/Fmain.h"
+#include "app/shell/LazyPages.h"
 #include "app/support/FakePrompts.h"
 #include "controls/Lmytrackbar.h"
 #include "controls/Lupdown.h"
@@ -22,7 +23,11 @@ namespace {
 class MainControls : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { window = new TfmMain(prompts); }
+    static void SetUpTestSuite()
+    {
+        window = new TfmMain(prompts);
+        LazyPages::of(*window)->buildAll(); // the counts take every page
+    }
     static void TearDownTestSuite()
     {
         delete window;

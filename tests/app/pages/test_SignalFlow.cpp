@@ -2,6 +2,7 @@
 #include "app/pages/MainWidgets.h"
 #include "app/pages/SignalFlow.h"
 #include "app/shell/Fmain.h"
+#include "app/shell/LazyPages.h"
 #include "app/support/FakePrompts.h"
 #include "widgets/FlowLabel.h"
 #include "widgets/LedArrow.h"
@@ -19,7 +20,12 @@ using SignalFlow::LabelSpec;
 class BlockPage : public ::testing::Test
 {
 protected:
-    void SetUp() override { window = std::make_unique<TfmMain>(prompts); }
+    void SetUp() override
+    {
+        window = std::make_unique<TfmMain>(prompts);
+        // The page is never offered, so nothing builds it unless asked.
+        LazyPages::of(*window)->ensure(window->widgets().tsBlock);
+    }
 
     FlowLabel* label(const char* name) const
     {

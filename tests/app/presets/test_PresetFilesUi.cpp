@@ -2,6 +2,7 @@
 #include "app/pages/MainWidgets.h"
 #include "app/presets/MainPresets.h"
 #include "app/presets/PresetFilesUi.h"
+#include "app/shell/LazyPages.h"
 #include "app/support/EditingFixture.h"
 #include "app/support/PresetTestHost.h"
 #include "controls/Lupdown.h"
@@ -398,6 +399,7 @@ TEST_F(EditingTest, APresetSavedAtTheEndsOfEveryControlOpensAgain)
     for (bool atMaximum : {false, true}) {
         SCOPED_TRACE(atMaximum ? "every control at its maximum" : "every control at its minimum");
         window = std::make_unique<RecordingMain>(prompts);
+        LazyPages::of(*window)->buildAll(); // every control of every page is moved
         everyControlTo(*window, atMaximum);
         const PresetRecord& r = record();
         // The ends were reached, not only some values in between. The delay and effect

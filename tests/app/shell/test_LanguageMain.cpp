@@ -2,6 +2,7 @@
 // round trip through Chinese, and Chinese texts that render and fit.
 #include "app/pages/MainWidgets.h"
 #include "app/shell/Fmain.h"
+#include "app/shell/LazyPages.h"
 #include "app/support/FakePrompts.h"
 #include "controls/AccessKeys.h"
 #include "controls/Captions.h"
@@ -87,6 +88,7 @@ TEST_F(LanguageMain, TheWindowStartsWithTheEnglishTexts)
 
 TEST_F(LanguageMain, ChineseThenEnglishRestoresEveryCaptionExactly)
 {
+    LazyPages::of(*window)->buildAll(); // every page's captions are compared
     const QMap<QString, QString> english = everyCaption();
     window->widgets().Language->trigger();
     EXPECT_TRUE(IsChineseLanguage());
