@@ -1,4 +1,5 @@
 // The faint curve a graph draws behind its plots.
+#include "GraphSetup.h"
 #include "response/GraphGeometry.h"
 #include "response/Lmyfftdraw.h"
 
@@ -13,18 +14,6 @@ namespace {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
 const QColor kFaint(0, 255, 255, 110);
-
-void SetUpLikeMainWindow(LMyFFTDraw& g, int width, int height)
-{
-    g.resize(width, height);
-    g.SetXAutoScale(false);
-    g.SetYAutoScale(false);
-    g.SetYMax(18);
-    g.SetYMin(-18);
-    g.SetXMax(4096);
-    g.SetXMin(1100);
-    g.SetFFTNuimber(LMyFFTDraw::n4096);
-}
 
 // Flat at db from index 0 to 4095.
 std::vector<double> Flat(double db)

@@ -1,3 +1,4 @@
+#include "GraphSetup.h"
 #include "response/GraphGeometry.h"
 #include "response/Lmyfftdraw.h"
 
@@ -13,19 +14,6 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kAqua{0, 255, 255};
-
-/// A graph set up as the main window sets up its MIC graph.
-void SetUpLikeMainWindow(LMyFFTDraw& g, int width, int height)
-{
-    g.resize(width, height);
-    g.SetXAutoScale(false);
-    g.SetYAutoScale(false);
-    g.SetYMax(18);
-    g.SetYMin(-18);
-    g.SetXMax(4096);
-    g.SetXMin(1100);
-    g.SetFFTNuimber(LMyFFTDraw::n4096);
-}
 
 TEST(GraphControl, Defaults)
 {
