@@ -292,6 +292,8 @@ TEST_F(UnitPresetCompareE2e, AFailedReadingIsToldInTheWindowWhichStaysUsable)
             EXPECT_EQ(parameters(compare).size(), 5);
         }
         window->Disconnect();
+        // The answer refers to this pass's locals; the unit outlives them.
+        unit.setAnswer({});
     }
 }
 
