@@ -8,11 +8,11 @@
 #include <QAction>
 #include <QEvent>
 #include <QFile>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -66,11 +66,12 @@ EditActions::EditActions(QMainWindow& window, LUnitControl& model, Prompts& prom
     QToolBar* bar = &toolBar;
     bar->addSeparator();
     QAction* help = nullptr;
-    QStyle* style = window.style();
     for (QAction* action : {m_undo, m_redo}) {
-        QToolButton* button = toolButton(bar, help, action == m_undo ? "bnUndo" : "bnRedo");
+        const bool undo = action == m_undo;
+        QToolButton* button = toolButton(bar, help, undo ? "bnUndo" : "bnRedo");
+        // Our own small pictures: the style's arrows come in many sizes, all read at start.
         action->setIcon(
-            style->standardIcon(action == m_undo ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward));
+            QIcon(undo ? QStringLiteral(":/icons/undo.png") : QStringLiteral(":/icons/redo.png")));
         button->setDefaultAction(action);
     }
     m_abButton = toolButton(bar, help, "bnAB");

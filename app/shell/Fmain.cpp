@@ -46,9 +46,7 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("fmMain"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/karaoke-dsp-editor.png")));
     // The pages are laid out for the design's small dialog font.
-    QFont small = font();
-    small.setPointSize(kDesignPointSize);
-    setFont(small);
+    setFont(designFont(font()));
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QLatin1String(kProductTitle), QLatin1String(kProductVersion)));
     createSession();
@@ -84,6 +82,12 @@ TfmMain::TfmMain(Prompts& prompts, QWidget* parent)
     m_presets = new MainPresets(*this, *m_session, *m_progress, *m_model, m_prompts);
     connectPresetCommands();
     attachReplies();
+}
+
+QFont TfmMain::designFont(QFont base)
+{
+    base.setPointSize(kDesignPointSize);
+    return base;
 }
 
 TfmMain::~TfmMain()

@@ -36,6 +36,9 @@ public:
     explicit TfmMain(Prompts& prompts, QWidget* parent = nullptr);
     ~TfmMain() override;
 
+    /// The font the pages are laid out for: base at the design's small dialog size.
+    static QFont designFont(QFont base);
+
     /// The window's component of that name, ignoring letter case, or nullptr.
     QObject* findControl(const QString& name) { return m_lookup.find(name); }
     /// As findControl(), cast to T.

@@ -4,6 +4,7 @@
 #include "app/shell/Application.h"
 #include "app/shell/Fcomoption.h"
 #include "app/shell/Fmain.h"
+#include "app/shell/StartUpWarmUp.h"
 #include "app/shell/UserSettings.h"
 #include "link/Serialports.h"
 
@@ -12,7 +13,9 @@
 
 int main(int argc, char** argv)
 {
+    StartUpWarmUp warmUp;
     Application app(argc, argv);
+    warmUp.applicationMade(TfmMain::designFont(QApplication::font("QMainWindow")));
     QtPrompts prompts;
     app.setPrompts(&prompts);
     try {
