@@ -52,7 +52,7 @@ TEST(HiDpiScaled, ToolBarIconsUseTheirTwiceSizedPictures)
     const qreal ratio = window.devicePixelRatioF();
     if (ratio < 1.5)
         GTEST_SKIP() << "needs a scaled screen; HiDpi.ChecksPassOnScaledScreens runs it";
-    for (const char* name : {"bnSave", "bnOpen", "bnConnect", "bnHelp"}) {
+    for (const char* name : {"bnSave", "bnOpen", "bnConnect", "bnHelp", "bnUndo", "bnRedo"}) {
         auto* button = window.findControl<QToolButton>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->icon().availableSizes().contains(QSize(48, 48))) << name;
