@@ -12,15 +12,14 @@
 // and loading the libraries to the microsecond (the start time in /proc counts whole clock
 // ticks, which added up to 10 ms to every figure).
 #include "app/common/Prompts.h"
-#include "app/presets/MainPresets.h"
 #include "app/shell/Application.h"
-#include "app/shell/Fcomoption.h"
+#include "app/shell/EditorStart.h"
 #include "app/shell/Fmain.h"
 #include "app/shell/StartUpWarmUp.h"
-#include "link/Serialports.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -88,7 +87,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Both windows start as the program starts: its application object and prompts, and
-    // for the editor every window the program creates before showing the main one.
+    // for the editor the same start as the program's (StartEditor).
     const double entered = sinceLaunch(launchedNs);
     std::unique_ptr<StartUpWarmUp> warmUp;
     if (warm)
@@ -99,14 +98,14 @@ int main(int argc, char** argv)
     const double appMade = sinceLaunch(launchedNs);
     QtPrompts prompts;
     app.setPrompts(&prompts);
+    // The editor starts as on its first run: no remembered choices.
+    QSettings settings(QStringLiteral("/nonexistent/karaoke-dsp-editor-bench.ini"),
+                       QSettings::IniFormat);
     std::unique_ptr<QMainWindow> window;
-    if (empty) {
+    if (empty)
         window = std::make_unique<QMainWindow>();
-    } else {
-        auto editor = std::make_unique<TfmMain>(prompts);
-        editor->setComWindow(new TfmCom(*editor, PresentSerialPorts()));
-        window = std::move(editor);
-    }
+    else
+        window = StartEditor(prompts, settings).window;
     const double windowMade = sinceLaunch(launchedNs);
     window->show();
     // A zero timer runs once the loop has handled everything the show queued.

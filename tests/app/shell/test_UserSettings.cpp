@@ -2,6 +2,7 @@
 // and never needed: a missing or damaged settings file leaves the editor's own choices.
 #include "app/common/RadioGroup.h"
 #include "app/pages/MainWidgets.h"
+#include "app/shell/EditorStart.h"
 #include "app/shell/Fcomoption.h"
 #include "app/shell/Fmain.h"
 #include "app/shell/UserSettings.h"
@@ -216,6 +217,36 @@ TEST_F(UserSettings, ARunWithoutANewChoiceKeepsTheRememberedAdapter)
                   c.kept.toStdString())
             << c.why;
     }
+}
+
+// The program's own start and end: the choices of the last run come back on the windows it
+// makes, and what the window shows at the end is what the next run finds.
+TEST_F(UserSettings, TheProgramsStartPutsChoicesBackAndItsEndKeepsThem)
+{
+    ASSERT_EQ(makeDevices().size(), 4u);
+    RememberedChoices last;
+    last.port = node("ttyUSB1");
+    last.chinese = true;
+    last.toolBar = false;
+    QSettings settings(file(), QSettings::IniFormat);
+    WriteChoices(settings, last);
+    const SerialPortRoots roots{dev.toStdString(),
+                                dir.filePath(QStringLiteral("sys")).toStdString(),
+                                dir.filePath(QStringLiteral("simulator")).toStdString()};
+
+    const EditorStart editor = StartEditor(prompts, settings, roots);
+    ASSERT_NE(editor.com, nullptr);
+    EXPECT_EQ(editor.window->selectedComPort(), node("ttyUSB1"));
+    EXPECT_EQ(editor.portAtStart, node("ttyUSB1"));
+    EXPECT_TRUE(IsChineseLanguage());
+    EXPECT_FALSE(editor.window->widgets().ToolBar1->isChecked());
+
+    editor.window->widgets().ToolBar1->trigger();
+    KeepEditorChoices(editor, settings);
+    const RememberedChoices next = ReadChoices(settings);
+    EXPECT_TRUE(next.toolBar);
+    EXPECT_TRUE(next.chinese);
+    EXPECT_EQ(next.port, node("ttyUSB1"));
 }
 
 } // namespace
