@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         warmUp = std::make_unique<StartUpWarmUp>();
     Application app(argc, argv);
     if (warmUp)
-        warmUp->applicationMade(TfmMain::designFont(QApplication::font("QMainWindow")));
+        warmUp->applicationMade();
     const double appMade = sinceLaunch(launchedNs);
     QtPrompts prompts;
     app.setPrompts(&prompts);

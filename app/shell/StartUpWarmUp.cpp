@@ -1,7 +1,10 @@
 #include "app/shell/StartUpWarmUp.h"
 
+#include "app/shell/Fmain.h"
 #include "controls/Texts.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QThreadPool>
@@ -61,8 +64,8 @@ StartUpWarmUp::~StartUpWarmUp()
     QThreadPool::globalInstance()->waitForDone();
 }
 
-void StartUpWarmUp::applicationMade(const QFont& font)
+void StartUpWarmUp::applicationMade()
 {
     m_applicationMade = true;
-    m_handover->decide(font);
+    m_handover->decide(TfmMain::designFont(QApplication::font("QMainWindow")));
 }

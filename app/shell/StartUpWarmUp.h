@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <memory>
 
 /// Work the first window waits for in caches every thread shares, done on another core while
@@ -18,9 +17,9 @@ public:
     StartUpWarmUp(const StartUpWarmUp&) = delete;
     StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
 
-    /// Lets the work go on with Qt's part, for font. It runs on Qt's global thread pool,
-    /// which the application object waits for before it goes.
-    void applicationMade(const QFont& font);
+    /// Lets the work go on with Qt's part, for the main window's font. It runs on Qt's global
+    /// thread pool, which the application object waits for before it goes.
+    void applicationMade();
 
 private:
     struct Handover;

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     StartUpWarmUp warmUp;
     Application app(argc, argv);
-    warmUp.applicationMade(TfmMain::designFont(QApplication::font("QMainWindow")));
+    warmUp.applicationMade();
     QtPrompts prompts;
     app.setPrompts(&prompts);
     try {

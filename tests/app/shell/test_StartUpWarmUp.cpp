@@ -21,7 +21,7 @@ TEST(StartUpWarmUp, EndsWhetherOrNotTheApplicationWasMade)
     // Made: the rest runs on the pool, and its caches serve this thread afterwards.
     {
         StartUpWarmUp made;
-        made.applicationMade(QFont());
+        made.applicationMade();
     }
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
